@@ -1,0 +1,13 @@
+#include "services/common/clock.h"
+
+namespace services {
+
+Clock::Clock(Mode mode, UtcTime startUtc) : mode(mode), startUtc(startUtc) {}
+
+Clock::Duration Clock::Now() const {
+    const Duration stepped(steppedMicroseconds.load());
+    if (IsStepped()) return stepped;
+    return stepped + std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() - start);
+}
+
+}  // namespace services
