@@ -4,7 +4,7 @@
 #include <string_view>
 
 /// Small values that outlast the app. A key holds one value of one type; read as another type, it gives
-/// the fallback. Changes are written by the end of the frame, and a kill leaves the old file or the new.
+/// the fallback. Changes are written within a frame, and a kill leaves the old file or the new.
 namespace engine::Settings {
 
 bool Has(std::string_view key);
