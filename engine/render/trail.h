@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/painter.h"
+#include "engine/render/visual.h"
+
+namespace engine {
+
+/// A smooth ribbon, facing the viewer, along the way its object has lately come.
+class Trail : public Visual {
+public:
+    /// How long a point of the way is kept, in game seconds; 0 shows nothing.
+    float seconds = 0.5f;
+    float headWidth = 0.2f;
+    float tailWidth = 0;
+    /// Multiplies `color` at the tail.
+    Color tailTint{1, 1, 1, 0};
+    /// Stretched along the ribbon; none gives soft edges.
+    Sprite sprite;
+    Blend blend = Blend::Alpha;
+
+    void Clear();
+    void Paint(Painter& painter) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/control.h"
+
+namespace engine {
+
+/// Lets at most one of its toggles be on.
+class ToggleGroup : public Component {
+public:
+    /// Whether a tap on the one that is on switches it off.
+    bool allowAllOff = false;
+};
+
+/// A control that a click switches on and off.
+class Toggle : public Control {
+public:
+    /// Raised for every change, by a tap or by SetOn. The one that goes off in a group hears first.
+    Event<bool> Changed;
+
+    bool IsOn() const;
+    void SetOn(bool on);
+    /// Raises only StateChanged.
+    void SetOnQuietly(bool on);
+    void SetGroup(Ref<ToggleGroup> group);
+};
+
+}  // namespace engine
