@@ -17,6 +17,8 @@ public:
     bool IsAvailable() const;
     /// Its length, with or without a sound device; 0 for a missing clip.
     float Seconds() const;
+    /// Lets go of the samples, until they are next needed.
+    void Unload() const;
     bool operator==(const Sound&) const = default;
 
 private:

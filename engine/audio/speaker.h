@@ -21,7 +21,7 @@ public:
     Speaker();
     ~Speaker() override;
 
-    /// Starts `clip` from its beginning.
+    /// Starts `clip` from its beginning, after that many seconds that ignore the time scale.
     void Play(float delaySeconds = 0);
     /// Stops the clip and the one-shots.
     void Stop();
@@ -36,6 +36,8 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnLateFrame() override;
+    bool CanPlay() const;
 
     std::unique_ptr<Voices> voices_;
 };
