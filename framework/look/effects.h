@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "framework/look/widget.h"
+
+// These appear on a canvas of their own, stop no taps, go on at time scale 0 and remove themselves.
+namespace look {
+
+/// Pops up at a point of the screen, rises and fades: "+10", "Perfect!".
+Ref<engine::Label> FloatingText(std::string text, Vec2 screenPoint, Color color = kGold, float textSize = 72);
+/// The same over a point of the world, as the main camera sees it.
+Ref<engine::Label> FloatingTextInWorld(std::string text, engine::Vec3 worldPoint, Color color = kGold,
+                                       float textSize = 72);
+/// Showers the whole screen.
+void Confetti();
+
+}  // namespace look
