@@ -5,10 +5,11 @@
 #include <string>
 
 #include "services/backend/backend_settings.h"
-#include "services/backend/reply_fault.h"
 
 namespace services {
 
+class Clock;
+class Faults;
 class Journal;
 
 /// The stand-in for every REST service of the platform (docs/protocols/rest.md). It serves from its own
@@ -16,7 +17,7 @@ class Journal;
 class Backend {
 public:
     /// Throws std::runtime_error when the address is taken or the database cannot be opened.
-    Backend(const BackendSettings& settings, Journal& journal);
+    Backend(const BackendSettings& settings, const Clock& clock, Journal& journal, Faults& faults);
     ~Backend();
 
     /// The base address, without a closing slash.
@@ -32,11 +33,12 @@ public:
     void SetCanJoin(int account, bool canJoin, const std::string& reason = "NOT_ALLOWED");
     void SetBotConfiguration(const BotConfiguration& configuration);
 
-    /// A request meets the oldest fault that matches it, and is journalled all the same.
-    void AddFault(ReplyFault fault);
-    void ClearFaults();
-    int HeldReplyCount() const;
-    void ReleaseHeldReplies();
+    /// From now on answers `path` with this text and does nothing else, as a faulty server might.
+    void SetCannedReply(const std::string& path, int status, const std::string& body);
+    void ClearCannedReplies();
+
+    /// How many requests wait for the clock to move because of a `Fault::Kind::Delay`.
+    int DelayedRequestCount() const;
 
 private:
     class Implementation;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "services/backend/local_account.h"
 
@@ -16,6 +17,9 @@ struct BackendSettings {
     std::int64_t startingBalance = 5000;
     std::string botServiceToken = "local.bot-service.token";  ///< Without "Bearer ".
     std::string loginPassword = "local-password";             ///< Of every account, for the developer tools.
+    /// The scenes that the developer tools' list of games offers.
+    std::vector<std::string> gameScenes = {"Ludo", "Chess", "Bowling", "Soccer", "Bubble", "Block",
+                                           "Knife", "Space", "ColorsRoad", "Fruit", "Helix", "Match3D"};
 };
 
 /// What the console tells a game about the bot it should field.
