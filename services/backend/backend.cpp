@@ -46,8 +46,12 @@ nlohmann::json JournalData(const HttpRequest& request) {
 class Backend::Implementation {
 public:
     Implementation(const BackendSettings& settings, const Clock& clock, Journal& journal, Faults& faults)
-        : platform(settings), clock(clock), journal(journal), faults(faults),
-          server(settings.address, settings.port, [this](const HttpRequest& request) { return Handle(request); }),
+        : platform(settings),
+          clock(clock),
+          journal(journal),
+          faults(faults),
+          server(settings.address, settings.port,
+                 [this](const HttpRequest& request) { return Handle(request); }),
           url(BackendUrl(settings.address, server.Port())) {}
 
     ~Implementation() {
@@ -74,7 +78,8 @@ private:
         std::unique_lock lock(mutex);
         const Clock::Duration arrival = clock.Now();
         const std::optional<Fault> fault = faults.Take(Service::Backend, player, request.path);
-        if (journal.IsRecording()) journal.Record(Service::Backend, player, request.path, JournalData(request));
+        if (journal.IsRecording())
+            journal.Record(Service::Backend, player, request.path, JournalData(request));
         if (!fault) return Serve(request);
 
         switch (fault->kind) {
@@ -116,9 +121,13 @@ Backend::Backend(const BackendSettings& settings, const Clock& clock, Journal& j
 
 Backend::~Backend() = default;
 
-const std::string& Backend::Url() const { return implementation->Url(); }
+const std::string& Backend::Url() const {
+    return implementation->Url();
+}
 
-int Backend::DelayedRequestCount() const { return implementation->DelayedRequestCount(); }
+int Backend::DelayedRequestCount() const {
+    return implementation->DelayedRequestCount();
+}
 
 std::int64_t Backend::Balance(int account) {
     const std::lock_guard lock(implementation->mutex);
@@ -147,7 +156,8 @@ void Backend::SetLives(int account, int lives) {
 
 void Backend::SetCanJoin(int account, bool canJoin, const std::string& reason) {
     const std::lock_guard lock(implementation->mutex);
-    implementation->platform.admissions[account].refusalReason = canJoin ? std::nullopt : std::optional(reason);
+    implementation->platform.admissions[account].refusalReason =
+        canJoin ? std::nullopt : std::optional(reason);
 }
 
 void Backend::SetBotConfiguration(const BotConfiguration& configuration) {

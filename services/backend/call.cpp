@@ -100,19 +100,24 @@ std::string_view TokenOf(const HttpRequest& request) {
 std::optional<nlohmann::json> JsonObjectOf(const HttpRequest& request) {
     // Copying and printing JSON recurse, so the nesting must be bounded; counting openers is enough.
     constexpr std::ptrdiff_t kMaxOpeners = 64;
-    if (std::ranges::count(request.body, '{') + std::ranges::count(request.body, '[') > kMaxOpeners) return std::nullopt;
+    if (std::ranges::count(request.body, '{') + std::ranges::count(request.body, '[') > kMaxOpeners)
+        return std::nullopt;
 
     nlohmann::json body = nlohmann::json::parse(request.body, nullptr, /*allow_exceptions=*/false);
     if (!body.is_object()) return std::nullopt;
     return std::make_optional(std::move(body));
 }
 
-std::string AccountGuid(int account) { return fmt::format("00000000-0000-4000-8000-{:012}", account); }
+std::string AccountGuid(int account) {
+    return fmt::format("00000000-0000-4000-8000-{:012}", account);
+}
 
 nlohmann::json Success(nlohmann::json data) {
     return {{"status", true}, {"message", "Success"}, {"data", std::move(data)}};
 }
 
-nlohmann::json Refusal(std::string_view message) { return {{"status", false}, {"message", message}}; }
+nlohmann::json Refusal(std::string_view message) {
+    return {{"status", false}, {"message", message}};
+}
 
 }  // namespace services::backend

@@ -35,7 +35,9 @@ json ConfigureBot(Platform& platform, const Call& call) {
 }
 
 json EnterRealtime(Platform&, const Call& call) {
-    return Success({{"game_id", call.Text("game_id")}, {"user_id", call.Text("user_id")}, {"battle_id", call.Text("battle_id")}});
+    return Success({{"game_id", call.Text("game_id")},
+                    {"user_id", call.Text("user_id")},
+                    {"battle_id", call.Text("battle_id")}});
 }
 
 json BestScore(Platform& platform, const Call& call) {
@@ -69,6 +71,8 @@ constexpr Endpoint kEndpoints[] = {
 
 }  // namespace
 
-std::span<const Endpoint> ContestEndpoints() { return kEndpoints; }
+std::span<const Endpoint> ContestEndpoints() {
+    return kEndpoints;
+}
 
 }  // namespace services::backend

@@ -45,9 +45,15 @@ json Login(Platform& platform, const Call& call) {
     }
 
     const json user = {
-        {"id", AccountGuid(number)}, {"group", AccountGuid(0)}, {"email", email}, {"phone", account.phone},
-        {"name", platform.players.ProfileOf(number).name}, {"token", account.token}, {"password", ""},
-        {"createdAt", kOpenedAt}, {"updatedAt", kOpenedAt},
+        {"id", AccountGuid(number)},
+        {"group", AccountGuid(0)},
+        {"email", email},
+        {"phone", account.phone},
+        {"name", platform.players.ProfileOf(number).name},
+        {"token", account.token},
+        {"password", ""},
+        {"createdAt", kOpenedAt},
+        {"updatedAt", kOpenedAt},
     };
     json reply = Success({{"status", true}, {"user", user}});
     reply["code"] = 200;
@@ -57,30 +63,40 @@ json Login(Platform& platform, const Call& call) {
 json Game(const Platform& platform, std::size_t index) {
     const std::string& scene = platform.settings.gameScenes[index];
     return {
-        {"id", std::to_string(index + 1)}, {"name", scene}, {"gameName", scene}, {"sceneName", scene},
-        {"gameOrientation", "Portrait"}, {"is_active", true},
+        {"id", std::to_string(index + 1)}, {"name", scene},     {"gameName", scene}, {"sceneName", scene},
+        {"gameOrientation", "Portrait"},   {"is_active", true},
     };
 }
 
 json Games(Platform& platform, const Call&) {
     json games = json::array();
-    for (std::size_t index = 0; index < platform.settings.gameScenes.size(); ++index) games.push_back(Game(platform, index));
+    for (std::size_t index = 0; index < platform.settings.gameScenes.size(); ++index)
+        games.push_back(Game(platform, index));
     return Success(games);
 }
 
 json Describe(const Contest& contest, const json& game) {
     const json firstPrize = {{"rank", "1"}, {"prize", std::to_string(contest.prize)}, {"currency", "Coins"}};
     return {
-        {"name", contest.name}, {"game_id", game["id"]}, {"game", game},
-        {"entryfee_deposit", contest.depositFee}, {"entryfee_bouns", contest.bonusFee},
-        {"prize", contest.prize}, {"no_of_winners", 1}, {"prizes_distribution", json::array({firstPrize})},
-        {"maximum_players", std::to_string(contest.maximumPlayers)}, {"maximum_attempt", "2"},
-        {"start_date_time", kOpenedAt}, {"end_date_time", kClosesAt}, {"is_active", true},
+        {"name", contest.name},
+        {"game_id", game["id"]},
+        {"game", game},
+        {"entryfee_deposit", contest.depositFee},
+        {"entryfee_bouns", contest.bonusFee},
+        {"prize", contest.prize},
+        {"no_of_winners", 1},
+        {"prizes_distribution", json::array({firstPrize})},
+        {"maximum_players", std::to_string(contest.maximumPlayers)},
+        {"maximum_attempt", "2"},
+        {"start_date_time", kOpenedAt},
+        {"end_date_time", kClosesAt},
+        {"is_active", true},
     };
 }
 
 /// The contests of the game that the call names; none for a game that is not listed.
-json ContestList(Platform& platform, const Call& call, std::span<const Contest> contests, const std::string& kind) {
+json ContestList(Platform& platform, const Call& call, std::span<const Contest> contests,
+                 const std::string& kind) {
     json list = json::array();
     for (std::size_t index = 0; index < platform.settings.gameScenes.size(); ++index) {
         const json game = Game(platform, index);
@@ -95,9 +111,13 @@ json ContestList(Platform& platform, const Call& call, std::span<const Contest> 
     return {{"status", 1}, {"message", "Success"}, {"data", list}};
 }
 
-json Battles(Platform& platform, const Call& call) { return ContestList(platform, call, kBattles, "battle"); }
+json Battles(Platform& platform, const Call& call) {
+    return ContestList(platform, call, kBattles, "battle");
+}
 
-json Tournaments(Platform& platform, const Call& call) { return ContestList(platform, call, kTournaments, "tournament"); }
+json Tournaments(Platform& platform, const Call& call) {
+    return ContestList(platform, call, kTournaments, "tournament");
+}
 
 constexpr Endpoint kEndpoints[] = {
     {"POST", "/api/auths/users/login", Login},
@@ -108,6 +128,8 @@ constexpr Endpoint kEndpoints[] = {
 
 }  // namespace
 
-std::span<const Endpoint> DeveloperEndpoints() { return kEndpoints; }
+std::span<const Endpoint> DeveloperEndpoints() {
+    return kEndpoints;
+}
 
 }  // namespace services::backend

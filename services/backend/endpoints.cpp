@@ -27,18 +27,23 @@ HttpReply Answer(Platform& platform, const Endpoint& endpoint, const Call& call)
 }  // namespace
 
 HttpReply Dispatch(Platform& platform, const HttpRequest& request) {
-    for (const auto group : {ContestEndpoints(), WalletEndpoints(), PlayerEndpoints(), VoiceEndpoints(), DeveloperEndpoints()}) {
+    for (const auto group :
+         {ContestEndpoints(), WalletEndpoints(), PlayerEndpoints(), VoiceEndpoints(), DeveloperEndpoints()}) {
         for (const Endpoint& endpoint : group) {
             if (endpoint.method != request.method) continue;
-            if (const auto call = Call::Match(request, endpoint.pattern)) return Answer(platform, endpoint, *call);
+            if (const auto call = Call::Match(request, endpoint.pattern))
+                return Answer(platform, endpoint, *call);
         }
     }
     if (const auto file = PublicFile(request.path); file && request.method == "GET") {
-        return {200, std::string(*file), request.path.ends_with(".png") ? "image/png" : "text/html; charset=utf-8"};
+        return {200, std::string(*file),
+                request.path.ends_with(".png") ? "image/png" : "text/html; charset=utf-8"};
     }
     return ErrorReply(kNotFound, "no such address");
 }
 
-HttpReply ErrorReply(int status, std::string_view message) { return JsonReply(status, Refusal(message)); }
+HttpReply ErrorReply(int status, std::string_view message) {
+    return JsonReply(status, Refusal(message));
+}
 
 }  // namespace services::backend

@@ -126,7 +126,8 @@ private:
         });
         // Left to itself, the library would wait for the body of a POST that announces none.
         set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-            const bool hasBody = request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
+            const bool hasBody =
+                request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
             if (request.method == "POST" && hasBody) return HandlerResponse::Unhandled;
             Answer(request, response);
             return HandlerResponse::Handled;
@@ -147,7 +148,8 @@ private:
             port = wantedPort;
         }
         if (port <= 0) {
-            throw std::runtime_error(fmt::format("the REST backend cannot listen on {}:{}", address, wantedPort));
+            throw std::runtime_error(
+                fmt::format("the REST backend cannot listen on {}:{}", address, wantedPort));
         }
         // The library's backlog of five would make a burst of clients wait a second.
         ::listen(svr_sock_, SOMAXCONN);
@@ -201,6 +203,8 @@ HttpServer::HttpServer(const std::string& address, int port, Handler handler)
 
 HttpServer::~HttpServer() = default;
 
-int HttpServer::Port() const { return listener->port; }
+int HttpServer::Port() const {
+    return listener->port;
+}
 
 }  // namespace services::backend

@@ -31,7 +31,10 @@ struct VoiceRoom {
 /// Everything that the endpoints know. One thread uses it at a time.
 struct Platform {
     explicit Platform(const BackendSettings& settings)
-        : settings(settings), database(settings.database), wallets(database, settings.startingBalance), players(database) {}
+        : settings(settings),
+          database(settings.database),
+          wallets(database, settings.startingBalance),
+          players(database) {}
 
     const BackendSettings settings;
     Database database;

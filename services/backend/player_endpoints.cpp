@@ -12,7 +12,9 @@ using nlohmann::json;
 constexpr int kFirstBotId = 900001;
 constexpr int kFirstBotAvatar = 4;  // Past the pictures of the first few local accounts.
 constexpr int kMaxBotsPerCall = 100;
-constexpr std::array<std::string_view, 13> kBotNames = {"Yusuf", "Priya", "Diego", "Hana", "Tariq", "Elena", "Kenji", "Amira", "Felix", "Layla", "Marco", "Aisha", "Jonas"};
+constexpr std::array<std::string_view, 13> kBotNames = {"Yusuf", "Priya", "Diego", "Hana",  "Tariq",
+                                                        "Elena", "Kenji", "Amira", "Felix", "Layla",
+                                                        "Marco", "Aisha", "Jonas"};
 
 // The Ludo backend's result codes and update types.
 constexpr int kSuccess = 200;
@@ -33,9 +35,10 @@ json BotProfiles(Platform& platform, const Call& call) {
     for (int i = 0; i < count; ++i) {
         // Counting on from call to call gives each rematch a new opponent.
         const int serial = platform.botsHandedOut++;
-        bots.push_back({{"name", kBotNames[serial % kBotNames.size()]},
-                        {"id", std::to_string(kFirstBotId + serial)},
-                        {"image", AvatarUrl(call.Request().baseUrl, (kFirstBotAvatar + serial) % kAvatarCount)}});
+        bots.push_back(
+            {{"name", kBotNames[serial % kBotNames.size()]},
+             {"id", std::to_string(kFirstBotId + serial)},
+             {"image", AvatarUrl(call.Request().baseUrl, (kFirstBotAvatar + serial) % kAvatarCount)}});
     }
     return Success(bots);
 }
@@ -55,14 +58,21 @@ json Envelope(int code, std::string_view message, json data = json::object()) {
 json UserRecord(Platform& platform, int account) {
     // The stand-in hears of no matches; the game keeps its statistics on the device.
     json matchData;
-    for (const char* count : {"total_match_played", "total_event_count", "match_win_count", "event_win_count", "two_player_win_count",
-                              "four_player_win_count", "kill_count", "rank_one_count", "rank_two_count", "rank_three_count"}) {
+    for (const char* count : {"total_match_played", "total_event_count", "match_win_count", "event_win_count",
+                              "two_player_win_count", "four_player_win_count", "kill_count", "rank_one_count",
+                              "rank_two_count", "rank_three_count"}) {
         matchData[count] = 0;
     }
     const Profile profile = platform.players.ProfileOf(account);
     return {
-        {"user_id", account}, {"avatar_id", profile.avatarId}, {"facebook_id", ""}, {"username", profile.name},
-        {"coin", platform.wallets.Balance(account)}, {"crystal", 0}, {"xp", 0}, {"match_data", matchData},
+        {"user_id", account},
+        {"avatar_id", profile.avatarId},
+        {"facebook_id", ""},
+        {"username", profile.name},
+        {"coin", platform.wallets.Balance(account)},
+        {"crystal", 0},
+        {"xp", 0},
+        {"match_data", matchData},
     };
 }
 
@@ -73,7 +83,8 @@ json UserDetails(Platform& platform, const Call& call) {
     record["next_daily_reward_time"] = 0;
     record["next_shop_freecoin_reward_time"] = 0;
     record["upi_data"] = json::array();
-    for (int avatarId = 0; avatarId < kAvatarCount; ++avatarId) record["available_avatar"].push_back(avatarId);
+    for (int avatarId = 0; avatarId < kAvatarCount; ++avatarId)
+        record["available_avatar"].push_back(avatarId);
     return Envelope(kSuccess, "Success", record);
 }
 
@@ -92,12 +103,14 @@ json UpdateUser(Platform& platform, const Call& call) {
     switch (call.Integer("update_type")) {
         case kUpdatePicture:
             profile.avatarId = call.Integer("avatar_id");
-            if (profile.avatarId < 0 || profile.avatarId >= kAvatarCount) throw HttpError(kBadRequest, "no such avatar");
+            if (profile.avatarId < 0 || profile.avatarId >= kAvatarCount)
+                throw HttpError(kBadRequest, "no such avatar");
             break;
         case kUpdateName:
             profile.name = call.TextOr("username", "");
             if (profile.name.empty()) return Envelope(kUserNameMandatory, "a user name is needed");
-            if (profile.name.size() > kMaxNameBytes) throw HttpError(kBadRequest, "the user name is too long");
+            if (profile.name.size() > kMaxNameBytes)
+                throw HttpError(kBadRequest, "the user name is too long");
             break;
         default: throw HttpError(kBadRequest, "only the avatar and the name can be updated");
     }
@@ -122,10 +135,13 @@ json LeaveEvent(Platform&, const Call& call) {
     return Envelope(kInvalidEvent, "no such event");
 }
 
-json ForgotPassword(Platform&, const Call&) { return Envelope(kEmailNotLinked, "no mailbox is linked"); }
+json ForgotPassword(Platform&, const Call&) {
+    return Envelope(kEmailNotLinked, "no mailbox is linked");
+}
 
 json AppConfig(Platform&, const Call&) {
-    return Envelope(kSuccess, "Success", {{"android_build_version", "01.00.01"}, {"ios_build_version", "01.00.01"}});
+    return Envelope(kSuccess, "Success",
+                    {{"android_build_version", "01.00.01"}, {"ios_build_version", "01.00.01"}});
 }
 
 constexpr Endpoint kEndpoints[] = {
@@ -143,6 +159,8 @@ constexpr Endpoint kEndpoints[] = {
 
 }  // namespace
 
-std::span<const Endpoint> PlayerEndpoints() { return kEndpoints; }
+std::span<const Endpoint> PlayerEndpoints() {
+    return kEndpoints;
+}
 
 }  // namespace services::backend

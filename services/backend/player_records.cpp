@@ -28,7 +28,8 @@ void PlayerRecords::SaveProfile(int account, const Profile& profile) {
 }
 
 int PlayerRecords::BestScore(int account, std::string_view contestId) {
-    const auto best = database.Run("SELECT score FROM best_scores WHERE account = ? AND contest = ?", {account, contestId});
+    const auto best =
+        database.Run("SELECT score FROM best_scores WHERE account = ? AND contest = ?", {account, contestId});
     return best ? static_cast<int>(best->Integer(0)) : 0;
 }
 
@@ -38,7 +39,8 @@ void PlayerRecords::SetBestScore(int account, std::string_view contestId, int sc
 
 int PlayerRecords::ReportRank(int account, std::string_view contestId, int rank) {
     database.Run("INSERT OR IGNORE INTO ranks VALUES (?, ?, ?)", {account, contestId, rank});
-    const auto kept = database.Run("SELECT rank FROM ranks WHERE account = ? AND contest = ?", {account, contestId});
+    const auto kept =
+        database.Run("SELECT rank FROM ranks WHERE account = ? AND contest = ?", {account, contestId});
     return static_cast<int>(kept.value().Integer(0));
 }
 

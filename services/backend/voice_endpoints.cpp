@@ -9,7 +9,9 @@ namespace {
 
 using nlohmann::json;
 
-int CallerAs(const Call& call, const json& userId) { return call.CallerAs(std::to_string(userId.get<std::int64_t>())); }
+int CallerAs(const Call& call, const json& userId) {
+    return call.CallerAs(std::to_string(userId.get<std::int64_t>()));
+}
 
 VoiceRoom& RoomWithId(Platform& platform, const json& id) {
     const auto found = platform.voiceRoomsById.find(id.get<std::string>());
@@ -26,7 +28,8 @@ VoiceSeat& SeatIn(VoiceRoom& room, int account) {
 json Describe(const VoiceRoom& room) {
     json participants = json::array();
     for (const auto& [account, seat] : room.seatsByAccount) {
-        participants.push_back({{"userID", account}, {"isMute", seat.muted}, {"isSpeakerMute", seat.speakerMuted}});
+        participants.push_back(
+            {{"userID", account}, {"isMute", seat.muted}, {"isSpeakerMute", seat.speakerMuted}});
     }
     return Success(participants);
 }
@@ -77,15 +80,15 @@ json SetSpeaker(Platform& platform, const Call& call) {
 }
 
 constexpr Endpoint kEndpoints[] = {
-    {"POST", "/Room/CreateGameRoom", CreateRoom},
-    {"POST", "/Room/JoinRoom", JoinRoom},
-    {"POST", "/Room/LeaveRoom", LeaveRoom},
-    {"POST", "/Room/Mute_UnMute", SetMute},
+    {"POST", "/Room/CreateGameRoom", CreateRoom},   {"POST", "/Room/JoinRoom", JoinRoom},
+    {"POST", "/Room/LeaveRoom", LeaveRoom},         {"POST", "/Room/Mute_UnMute", SetMute},
     {"POST", "/Room/UserSpeakerOnOff", SetSpeaker},
 };
 
 }  // namespace
 
-std::span<const Endpoint> VoiceEndpoints() { return kEndpoints; }
+std::span<const Endpoint> VoiceEndpoints() {
+    return kEndpoints;
+}
 
 }  // namespace services::backend

@@ -15,8 +15,10 @@ constexpr std::string_view kLudo = "ludo";
 constexpr std::string_view kChess = "chess";
 
 // The first three rows of each table are those that the games fall back on when they cannot fetch it.
-constexpr FeeRow kTwoPlayerFees[] = {{1, 100, 200}, {2, 200, 400}, {3, 300, 600}, {4, 500, 1000}, {5, 1000, 2000}};
-constexpr FeeRow kFourPlayerFees[] = {{10, 100, 200}, {11, 200, 400}, {12, 300, 600}, {13, 500, 1000}, {14, 1000, 2000}};
+constexpr FeeRow kTwoPlayerFees[] = {
+    {1, 100, 200}, {2, 200, 400}, {3, 300, 600}, {4, 500, 1000}, {5, 1000, 2000}};
+constexpr FeeRow kFourPlayerFees[] = {
+    {10, 100, 200}, {11, 200, 400}, {12, 300, 600}, {13, 500, 1000}, {14, 1000, 2000}};
 
 const FeeRow* FindRow(std::span<const FeeRow> table, int id) {
     const auto found = std::ranges::find(table, id, &FeeRow::id);
@@ -39,7 +41,8 @@ json LudoFees(Platform&, const Call& call) {
     json rows = json::array();
     const auto append = [&rows](std::span<const FeeRow> table, std::string_view type) {
         for (const FeeRow& row : table) {
-            rows.push_back({{"id", row.id}, {"type", type}, {"entry_fee", row.entryFee}, {"winning_amount", row.prize}});
+            rows.push_back(
+                {{"id", row.id}, {"type", type}, {"entry_fee", row.entryFee}, {"winning_amount", row.prize}});
         }
     };
     append(kTwoPlayerFees, "TWO_PLAYER");
@@ -78,13 +81,18 @@ json ChargeChess(Platform& platform, const Call& call) {
     return Charge(platform, account, kChess, FindRow(kTwoPlayerFees, call.Integer("row")));
 }
 
-json PayChess(Platform& platform, const Call& call) { return Settle(platform, call.User(), kChess, Claim::Prize); }
+json PayChess(Platform& platform, const Call& call) {
+    return Settle(platform, call.User(), kChess, Claim::Prize);
+}
 
-json RefundChess(Platform& platform, const Call& call) { return Settle(platform, call.User(), kChess, Claim::Refund); }
+json RefundChess(Platform& platform, const Call& call) {
+    return Settle(platform, call.User(), kChess, Claim::Refund);
+}
 
 json Balance(Platform& platform, const Call& call) {
     const int account = call.User();
-    return Success({{"qo_tokens", platform.wallets.Balance(account)}, {"lives", platform.admissions[account].lives}});
+    return Success(
+        {{"qo_tokens", platform.wallets.Balance(account)}, {"lives", platform.admissions[account].lives}});
 }
 
 json BalanceDetails(Platform& platform, const Call& call) {
@@ -107,6 +115,8 @@ constexpr Endpoint kEndpoints[] = {
 
 }  // namespace
 
-std::span<const Endpoint> WalletEndpoints() { return kEndpoints; }
+std::span<const Endpoint> WalletEndpoints() {
+    return kEndpoints;
+}
 
 }  // namespace services::backend

@@ -20,7 +20,8 @@ Wallets::Wallets(Database& database, std::int64_t startingBalance)
 }
 
 std::int64_t Wallets::Balance(int account) {
-    const auto last = database.Run("SELECT balance FROM ledger WHERE account = ? ORDER BY line DESC LIMIT 1", {account});
+    const auto last =
+        database.Run("SELECT balance FROM ledger WHERE account = ? ORDER BY line DESC LIMIT 1", {account});
     if (last) return last->Integer(0);
     database.Run("INSERT INTO ledger (account, amount, balance, reason) VALUES (?1, ?2, ?2, 'opening')",
                  {account, startingBalance});
@@ -40,7 +41,8 @@ std::optional<std::int64_t> Wallets::Charge(int account, std::string_view game, 
     database.Run("DELETE FROM open_charges WHERE account = ? AND game = ?", {account, game});
     std::optional<std::int64_t> balance;
     if (Balance(account) >= row.entryFee) {
-        database.Run("INSERT INTO open_charges VALUES (?, ?, ?, ?)", {account, game, row.entryFee, row.prize});
+        database.Run("INSERT INTO open_charges VALUES (?, ?, ?, ?)",
+                     {account, game, row.entryFee, row.prize});
         balance = Book(account, -row.entryFee, fmt::format("{} fee, row {}", game, row.id));
     }
     transaction.Commit();
@@ -49,8 +51,8 @@ std::optional<std::int64_t> Wallets::Charge(int account, std::string_view game, 
 
 std::optional<std::int64_t> Wallets::Settle(int account, std::string_view game, Claim claim) {
     Database::Transaction transaction(database);
-    const auto charge =
-        database.Run("DELETE FROM open_charges WHERE account = ? AND game = ? RETURNING fee, prize", {account, game});
+    const auto charge = database.Run(
+        "DELETE FROM open_charges WHERE account = ? AND game = ? RETURNING fee, prize", {account, game});
     if (!charge) return std::nullopt;
 
     const std::int64_t balance = claim == Claim::Prize

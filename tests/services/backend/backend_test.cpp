@@ -1,0 +1,111 @@
+#include <future>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+
+#include "tests/services/backend/backend_fixture.h"
+
+namespace services {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kFee = "/api/chess/deduct-coins/1/1";
+
+int PortOf(const std::string& url) {
+    return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+int Connect(int port) {
+    const int client = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    return client;
+}
+
+TEST_F(BackendTest, JournalsWhatWasSentWithoutItsSecrets) {
+    Post("/user/update",
+         "applicationKey=54321&user_id=3&access_token=" + Token(3) + "&update_type=1&avatar_id=4", "", kForm);
+    Post("/api/auths/users/login", "email=x&password=hunter2", "", kForm);
+    Get("/api/wallet/lives/3?type=1", Token(3));
+    Post("/Room/JoinRoom", R"({"createdBy":3})", "Bearer " + Token(3));
+
+    const std::vector<JournalEntry> entries = journal.Entries();
+    ASSERT_EQ(entries.size(), 4U);
+    EXPECT_EQ(entries[0].player, "3");
+    EXPECT_EQ(entries[0].Data()["fields"]["avatar_id"], "4");
+    EXPECT_EQ(entries[2].name, "/api/wallet/lives/3");
+    EXPECT_EQ(entries[2].Data(),
+              R"({"method":"GET","fields":{"type":"1"},"authorization":"***","bearer":false})"_json);
+    EXPECT_EQ(entries[3].Data()["body"]["createdBy"], 3);
+    for (const JournalEntry& entry : entries) {
+        EXPECT_THAT(entry.data, testing::Not(testing::ContainsRegex("local-token|hunter2|54321")));
+    }
+}
+
+TEST_F(BackendTest, FaultsStrikeOnceAndOnlyACutReplyHasAnEffect) {
+    struct Case {
+        Fault::Kind kind;
+        int status;
+        int coinsTaken;
+    };
+    for (const Case& fault :
+         {Case{Fault::Kind::Fail, 500, 0}, {Fault::Kind::Cut, 0, 0}, {Fault::Kind::CutReply, 0, 100}}) {
+        backend->SetBalance(1, 1000);
+        faults.Add({.service = Service::Backend, .name = kFee, .kind = fault.kind});
+        EXPECT_EQ(Get("/api/chess").status, 200);
+        EXPECT_EQ(Get(kFee).status, fault.status);
+        EXPECT_EQ(backend->Balance(1), 1000 - fault.coinsTaken);
+        EXPECT_EQ(Get(kFee).status, 200);
+    }
+    EXPECT_EQ(journal.Entries(Service::Backend, kFee).size(), 6U);
+
+    backend->SetCannedReply(kFee, 200, "not JSON");
+    EXPECT_EQ(Get(kFee).body, "not JSON");
+    backend->ClearCannedReplies();
+    EXPECT_EQ(Get(kFee).Data()["qo_tokens"], 700);
+}
+
+TEST_F(BackendTest, ADelayedRequestWaitsForTheClockAndHoldsUpNoOther) {
+    faults.Add({.service = Service::Backend, .name = kFee, .kind = Fault::Kind::Delay, .delay = 3s});
+    auto reply = std::async(std::launch::async, [this] { return Get(kFee); });
+    while (backend->DelayedRequestCount() == 0) std::this_thread::yield();
+
+    clock.Advance(2999ms);
+    EXPECT_EQ(Get("/api/wallet/lives/1").Data()["qo_tokens"], 5000);
+    EXPECT_EQ(backend->DelayedRequestCount(), 1);
+    clock.Advance(1ms);
+    EXPECT_EQ(backend->DelayedRequestCount(), 0);
+    EXPECT_EQ(reply.get().Data()["qo_tokens"], 4900);
+}
+
+TEST_F(BackendTest, OwnsItsPortUntilItStopsWhateverClientsDo) {
+    const BackendSettings samePort{.port = PortOf(url)};
+    EXPECT_THROW(Backend(samePort, clock, journal, faults), std::runtime_error);
+
+    const int silentClient = Connect(samePort.port);
+    faults.Add({.service = Service::Backend, .kind = Fault::Kind::Delay, .delay = 1h});
+    auto delayed = std::async(std::launch::async, [this] { return Get(kFee); });
+    while (backend->DelayedRequestCount() == 0) std::this_thread::yield();
+
+    backend.emplace(samePort, clock, journal, faults);
+    EXPECT_EQ(delayed.get().status, 0);
+    EXPECT_EQ(Get(kFee).status, 200);
+    close(silentClient);
+}
+
+TEST_F(BackendTest, AnswersAPostThatAnnouncesNoBody) {
+    const int client = Connect(PortOf(url));
+    const std::string request =
+        "POST /api/contests/tournament/1/c7/1/1 HTTP/1.1\r\nAuthorization: " + Token(1) + "\r\n\r\n";
+    send(client, request.data(), request.size(), 0);
+    std::string reply(12, ' ');
+    recv(client, reply.data(), reply.size(), MSG_WAITALL);
+    EXPECT_EQ(reply, "HTTP/1.1 200");
+    close(client);
+}
+
+}  // namespace
+}  // namespace services
