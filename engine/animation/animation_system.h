@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// Advances tweens and then animators in each frame, for as long as it lives.
+/// Advances the tweens in each frame, ahead of the animators, for as long as it lives.
 class AnimationSystem : public Tracked {
 public:
     AnimationSystem();
