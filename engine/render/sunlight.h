@@ -10,6 +10,8 @@ namespace engine {
 class Sunlight : public Component {
 public:
     Color color{0.75f, 0.73f, 0.68f};
+    /// Scales `color`.
+    float intensity = 1;
     /// What reaches surfaces that face up and down without the sun.
     Color skyLight{0.50f, 0.52f, 0.60f};
     Color groundLight{0.32f, 0.29f, 0.30f};
