@@ -74,7 +74,9 @@ public:
         return numbers;
     }
 
-    std::string_view ReadText(size_t size) { return {reinterpret_cast<const char*>(Take(size).data()), size}; }
+    std::string_view ReadText(size_t size) {
+        return {reinterpret_cast<const char*>(Take(size).data()), size};
+    }
 
 private:
     ByteSpan rest_;

@@ -16,7 +16,9 @@ public:
     using Decoder = std::optional<T> (*)(ByteSpan);
 
     /// May be repeated. Main thread only.
-    static void Register(Byte code, Encoder encode, Decoder decode) { registration_ = {code, encode, decode}; }
+    static void Register(Byte code, Encoder encode, Decoder decode) {
+        registration_ = {code, encode, decode};
+    }
 
     static Value Wrap(const T& value) {
         if (!registration_) throw std::logic_error("a custom type is sent before it is registered");

@@ -62,7 +62,22 @@ private:
 };
 
 /// In the order of Value::Variant.
-enum class Tag : Byte { Null, Bool, Byte, Int, Long, Float, Double, String, Text, Ints, Bytes, Array, Table, Custom };
+enum class Tag : Byte {
+    Null,
+    Bool,
+    Byte,
+    Int,
+    Long,
+    Float,
+    Double,
+    String,
+    Text,
+    Ints,
+    Bytes,
+    Array,
+    Table,
+    Custom
+};
 static_assert(static_cast<size_t>(Tag::Custom) + 1 == std::variant_size_v<Value::Variant>);
 
 Value ReadValue(ByteReader& in, int depth);

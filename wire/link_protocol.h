@@ -2,7 +2,8 @@
 
 #include "wire/value.h"
 
-/// What the connections to the room service and to the game server have in common; see docs/protocols/link.md.
+/// What the connections to the room service and to the game server have in common; see
+/// docs/protocols/link.md.
 namespace wire::link {
 
 enum class Operation : Byte {

@@ -90,7 +90,8 @@ Bytes StreamHeader() {
     return bytes;
 }
 
-/// The class record up to its values. It is the same for every object of a class, so the reader only compares.
+/// The class record up to its values. It is the same for every object of a class, so the reader only
+/// compares.
 Bytes ClassDeclaration(const RecordView& record) {
     Bytes bytes;
     ByteWriter out(bytes);

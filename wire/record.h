@@ -12,8 +12,9 @@ namespace wire {
 /// The types that a record's member may have, each passed through `Kind`. An optional string may be null;
 /// a null that is read into a plain string or an array leaves it empty.
 template <template <class> class Kind>
-using RecordMemberOf = std::variant<Kind<bool>, Kind<Byte>, Kind<std::int32_t>, Kind<float>, Kind<std::string>,
-                                    Kind<std::optional<std::string>>, Kind<IntArray>, Kind<Bytes>>;
+using RecordMemberOf =
+    std::variant<Kind<bool>, Kind<Byte>, Kind<std::int32_t>, Kind<float>, Kind<std::string>,
+                 Kind<std::optional<std::string>>, Kind<IntArray>, Kind<Bytes>>;
 
 /// One object's members by address: what the writer and the reader work on, whatever the class.
 struct RecordView {
@@ -59,7 +60,9 @@ struct RecordFormat {
     RecordView View(T& object) const {
         RecordView view{className, libraryName, {}};
         for (const Member& member : members) {
-            const auto bind = [&](auto pointer) { view.members.push_back({member.name, &(object.*pointer)}); };
+            const auto bind = [&](auto pointer) {
+                view.members.push_back({member.name, &(object.*pointer)});
+            };
             std::visit(bind, member.pointer);
         }
         return view;

@@ -31,7 +31,8 @@ RoomOptions RoomOptions::FromTable(const Table& table) {
                         .emptyRoomTtlMilliseconds = Require<int>(table, "emptyRoomTtl"),
                         .visible = Require<bool>(table, "visible"),
                         .properties = Require<Table>(table, "properties")};
-    for (const Value& key : Require<Array>(table, "lobbyKeys")) options.lobbyKeys.push_back(key.As<std::string>());
+    for (const Value& key : Require<Array>(table, "lobbyKeys"))
+        options.lobbyKeys.push_back(key.As<std::string>());
     return options;
 }
 
@@ -40,7 +41,8 @@ Table Player::ToTable() const {
 }
 
 Player Player::FromTable(const Table& table) {
-    return {Require<int>(table, "actor"), Require<bool>(table, "inactive"), Require<Table>(table, "properties")};
+    return {Require<int>(table, "actor"), Require<bool>(table, "inactive"),
+            Require<Table>(table, "properties")};
 }
 
 IntArray Room::Actors() const {

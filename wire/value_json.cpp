@@ -34,7 +34,8 @@ struct JsonConverter {
 }  // namespace
 
 std::string ToJson(const Value& value) {
-    return std::visit(JsonConverter{}, value.Alternatives()).dump(-1, ' ', false, json::error_handler_t::replace);
+    return std::visit(JsonConverter{}, value.Alternatives())
+        .dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace wire

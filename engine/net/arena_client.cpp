@@ -91,7 +91,9 @@ bool ArenaClient::Send(const Message& message) {
 }
 
 void ArenaClient::Deliver(const Message& message) {
-    const auto text = [&message](size_t index) -> const std::string& { return message.Get<std::string>(index); };
+    const auto text = [&message](size_t index) -> const std::string& {
+        return message.Get<std::string>(index);
+    };
     switch (static_cast<Notice>(message.operation)) {
         case Notice::Welcome:
             if (std::exchange(welcomed_, true)) break;

@@ -18,7 +18,8 @@ void NetworkView::Expose(std::string method, const Tracked& receiver, Handler ha
 
 bool NetworkView::Call(const std::string& method, wire::rooms::Receivers receivers, wire::Array arguments) {
     const auto group = static_cast<wire::Byte>(receivers);
-    return client_ && client_->SendToRoom(Message(Request::Call, owner_, serial_, method, std::move(arguments), group));
+    return client_ &&
+           client_->SendToRoom(Message(Request::Call, owner_, serial_, method, std::move(arguments), group));
 }
 
 void NetworkView::DestroyOverNetwork() {
@@ -32,7 +33,8 @@ void NetworkView::DestroyOverNetwork() {
 void NetworkView::Receive(const std::string& method, const RemoteCall& call) const {
     const auto found = methods_.find(method);
     if (found == methods_.end() || !found->second.receiver) {
-        return Log::Warning("Actor {} called a method that {} does not have", call.sender, GetObject().Name());
+        return Log::Warning("Actor {} called a method that {} does not have", call.sender,
+                            GetObject().Name());
     }
     // A copy, because the handler may expose the method anew.
     const Handler handler = found->second.handler;

@@ -25,7 +25,8 @@ RelayComponent::RelayComponent() {
     client_.LeftRoom.Listen([this] {
         if (disconnectOnLeaving_) client_.Disconnect();
     });
-    client_.MasterChanged.Listen([](int actor) { Log::Info("<color=brown>{} is New Master </color>", actor); });
+    client_.MasterChanged.Listen(
+        [](int actor) { Log::Info("<color=brown>{} is New Master </color>", actor); });
     client_.PlayerPropertiesChanged.Listen([](int actor, const wire::Table& changed) {
         Log::Info("<color=purple>{} {}</color>", actor, wire::ToJson(changed));
     });
@@ -61,13 +62,15 @@ void RelayComponent::OnDisconnected(DisconnectCause cause) {
 void RelayComponent::JoinOrCreateRoom(const std::string& roomName, int maxPlayer, int roomTTLInSec,
                                       int playerTTLInSec, wire::Table properties, bool isPublicRoom,
                                       std::vector<std::string> lobbyProperties) {
-    client_.JoinOrCreateRoom(roomName, MakeOptions(maxPlayer, roomTTLInSec, playerTTLInSec, std::move(properties),
-                                                   isPublicRoom, std::move(lobbyProperties)));
+    client_.JoinOrCreateRoom(
+        roomName, MakeOptions(maxPlayer, roomTTLInSec, playerTTLInSec, std::move(properties), isPublicRoom,
+                              std::move(lobbyProperties)));
 }
 
-void RelayComponent::CreateRoom(const std::string& roomName, int maxPlayer, int roomTTLInSec, int playerTTLInSec,
-                                wire::Table properties, bool isPublicRoom) {
-    client_.CreateRoom(roomName, MakeOptions(maxPlayer, roomTTLInSec, playerTTLInSec, std::move(properties), isPublicRoom, {}));
+void RelayComponent::CreateRoom(const std::string& roomName, int maxPlayer, int roomTTLInSec,
+                                int playerTTLInSec, wire::Table properties, bool isPublicRoom) {
+    client_.CreateRoom(roomName, MakeOptions(maxPlayer, roomTTLInSec, playerTTLInSec, std::move(properties),
+                                             isPublicRoom, {}));
 }
 
 void RelayComponent::LeaveRoomAndDisconnect() {
@@ -88,11 +91,11 @@ void RelayComponent::SwitchMasterClient() {
     if (!client_.IsMaster()) return;
     Log::Warning("Switch Master to someone lese ");
     const Room& room = *CurrentRoom();
-    const int local = client_.LocalActor();
-    const auto next = room.players.upper_bound(local);
-    const bool nextIsActive = next != room.players.end() && !next->second.inactive;
     wire::IntArray others = room.ActiveActors();
-    std::erase(others, local);
+    std::erase(others, client_.LocalActor());
+    // The next player gets the role, or else the first active one.
+    const auto next = room.players.upper_bound(client_.LocalActor());
+    const bool nextIsActive = next != room.players.end() && !next->second.inactive;
     if (!others.empty()) client_.SetMaster(nextIsActive ? next->first : others.front());
     client_.Flush();
 }

@@ -29,7 +29,8 @@ public:
 
     void JoinRandomRoom(wire::Table expected) { client_.JoinRandomRoom(std::move(expected)); }
     void JoinOrCreateRoom(const std::string& roomName, int maxPlayer, int roomTTLInSec, int playerTTLInSec,
-                          wire::Table properties, bool isPublicRoom, std::vector<std::string> lobbyProperties = {});
+                          wire::Table properties, bool isPublicRoom,
+                          std::vector<std::string> lobbyProperties = {});
     void CreateRoom(const std::string& roomName, int maxPlayer, int roomTTLInSec, int playerTTLInSec,
                     wire::Table properties, bool isPublicRoom);
     void JoinRoom(const std::string& roomName) { client_.JoinRoom(roomName); }

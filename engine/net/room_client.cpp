@@ -118,7 +118,8 @@ const RoomPlayer* RoomClient::FindPlayer(int actor) const {
 }
 
 bool RoomClient::RaiseEvent(Byte code, wire::Value payload, Receivers receivers) {
-    return SendToRoom(Message(Request::Event, code, std::move(payload), static_cast<Byte>(receivers), wire::IntArray{}));
+    return SendToRoom(
+        Message(Request::Event, code, std::move(payload), static_cast<Byte>(receivers), wire::IntArray{}));
 }
 
 bool RoomClient::RaiseEventFor(wire::IntArray actors, Byte code, wire::Value payload) {
@@ -173,7 +174,8 @@ Ref<Object> RoomClient::Instantiate(const std::string& templateName, Vec3 positi
         Log::Error("No template named {} is registered", templateName);
         return {};
     }
-    const wire::Array pose{position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w};
+    const wire::Array pose{position.x, position.y, position.z, rotation.x,
+                           rotation.y, rotation.z, rotation.w};
     const int serial = ++lastSerial_;
     if (!SendToRoom(Message(Request::Instantiate, serial, templateName, pose))) return {};
     return BuildObject({localActor_, serial}, templateName, pose);
@@ -183,7 +185,8 @@ Ref<Object> RoomClient::BuildObject(ObjectKey key, const std::string& templateNa
     const Template recipe = FindTemplate(templateName);
     Vec3 position;
     Quat rotation;
-    if (!recipe || !wire::Unpack(pose, position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w)) {
+    if (!recipe || !wire::Unpack(pose, position.x, position.y, position.z, rotation.x, rotation.y, rotation.z,
+                                 rotation.w)) {
         Log::Warning("Actor {} made an object that cannot be built here", key.first);
         return {};
     }

@@ -60,7 +60,8 @@ void RoomClient::DeliverInRoom(const Message& message) {
         case Notice::PlayerLeft: return OnPlayerLeft(number(0), message.Get<bool>(1));
         case Notice::MasterChanged: room_->masterActor = number(0); return MasterChanged.Raise(number(0));
         case Notice::Event: return EventReceived.Raise({message.Get<Byte>(1), number(0), message.Field(2)});
-        case Notice::PropertiesChanged: return OnPropertiesChanged(number(0), number(1), message.Get<Table>(2));
+        case Notice::PropertiesChanged:
+            return OnPropertiesChanged(number(0), number(1), message.Get<Table>(2));
         case Notice::OpenChanged:
             if (number(0) == localActor_) --unconfirmedOpenWrites_;
             if (unconfirmedOpenWrites_ <= 0) room_->open = message.Get<bool>(1);

@@ -34,7 +34,8 @@ public:
     std::optional<DisconnectCause> EndCause() const;
 
     int PingMilliseconds() const { return pingMilliseconds_; }
-    /// What to add to the engine's real time to get the server's clock. Nothing until the server has answered.
+    /// What to add to the engine's real time to get the server's clock. Nothing until the server has
+    /// answered.
     std::optional<std::int64_t> ServerOffsetMilliseconds() const { return serverOffsetMilliseconds_; }
     static std::int64_t RealMilliseconds();
 

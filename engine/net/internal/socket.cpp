@@ -30,7 +30,8 @@ struct Socket::Impl {
         }
         resolver.async_resolve(host, std::to_string(port), [this](asio::error_code error, const auto& found) {
             if (error) return OnConnected(error);
-            asio::async_connect(socket, found, [this](asio::error_code error, const auto&) { OnConnected(error); });
+            asio::async_connect(socket, found,
+                                [this](asio::error_code error, const auto&) { OnConnected(error); });
         });
     }
 

@@ -1,0 +1,224 @@
+#include "services/rooms/live_room.h"
+
+#include <algorithm>
+
+namespace services {
+namespace {
+
+using std::chrono::milliseconds;
+using wire::Byte;
+using wire::Message;
+using wire::Table;
+using wire::rooms::Failure;
+using wire::rooms::kWholeRoom;
+using wire::rooms::Notice;
+using wire::rooms::Receivers;
+using wire::rooms::Request;
+
+/// These keep what a newcomer is sent within what a connection may be sent at once.
+constexpr size_t kMostStateBytes = wire::kMaxFrameBytes / 2;
+constexpr int kMostObjectsPerPlayer = 64;
+constexpr size_t kMostObjectBytes = 1024;
+
+/// One member's write must not make the room impossible to describe to the next who enters.
+void CheckDescribable(const wire::rooms::Room& room) {
+    if (wire::EncodeFrame(Message(Notice::Entered, 0, room.ToTable())).size() > kMostStateBytes) {
+        throw wire::Error("the room's properties are too large");
+    }
+}
+
+}  // namespace
+
+LiveRoom::LiveRoom(std::string name, wire::rooms::RoomOptions options, const Clock& clock)
+    : clock_(clock),
+      options_(std::move(options)),
+      state_{.name = std::move(name), .maxPlayers = options_.maxPlayers, .properties = options_.properties} {
+    if (options_.maxPlayers < 0 || options_.playerTtlMilliseconds < 0 ||
+        options_.emptyRoomTtlMilliseconds < 0) {
+        throw wire::Error("a room's option is negative");
+    }
+    CheckDescribable(state_);
+}
+
+bool LiveRoom::Matches(const std::string& identity, const Table& expected) const {
+    // An empty room waits for its own players to come back. A stranger would only share it with their seats.
+    if (!options_.visible || emptySince_ || JoinObstacle(identity)) return false;
+    return std::ranges::all_of(expected, [this](const auto& wanted) {
+        const auto stored = state_.properties.find(wanted.first);
+        return std::ranges::count(options_.lobbyKeys, wanted.first) > 0 &&
+               stored != state_.properties.end() && stored->second == wanted.second;
+    });
+}
+
+std::optional<Failure> LiveRoom::JoinObstacle(const std::string& identity) const {
+    if (const int actor = ActorOf(identity)) {
+        return ConnectionOf(actor) ? Failure::AlreadyInside : Failure::InactiveMember;
+    }
+    if (!state_.open) return Failure::RoomClosed;
+    if (IsFull()) return Failure::RoomFull;
+    return std::nullopt;
+}
+
+bool LiveRoom::IsFull() const {
+    return state_.maxPlayers > 0 && std::ssize(seats_) >= state_.maxPlayers;
+}
+
+int LiveRoom::ActorOf(const std::string& identity) const {
+    for (const auto& [actor, seat] : seats_) {
+        if (seat.identity == identity) return actor;
+    }
+    return 0;
+}
+
+Connection* LiveRoom::ConnectionOf(int actor) const {
+    const auto seat = seats_.find(actor);
+    return seat == seats_.end() ? nullptr : seat->second.client;
+}
+
+int LiveRoom::Enter(Connection& client, const std::string& identity) {
+    int actor = ActorOf(identity);
+    if (actor == 0) actor = ++lastActor_;
+    seats_[actor] = {identity, &client};
+    wire::rooms::Player& player = state_.players[actor];
+    player.actor = actor;
+    player.inactive = false;
+    if (std::exchange(emptySince_, std::nullopt) || state_.masterActor == 0) state_.masterActor = actor;
+
+    client.Send(Message(Notice::Entered, actor, state_.ToTable()));
+    for (const auto& [key, frame] : objects_) client.SendFrame(frame);
+    Broadcast(Message(Notice::PlayerEntered, player.ToTable()), actor);
+    return actor;
+}
+
+void LiveRoom::Leave(int actor, bool keepSeat) {
+    keepSeat = keepSeat && options_.playerTtlMilliseconds > 0;
+    if (keepSeat) {
+        seats_.at(actor).client = nullptr;
+        seats_.at(actor).keptUntil = clock_.Now() + milliseconds(options_.playerTtlMilliseconds);
+        state_.players.at(actor).inactive = true;
+    } else {
+        seats_.erase(actor);
+        state_.players.erase(actor);
+    }
+
+    const int successor = state_.NextActiveActor(actor);
+    if (successor == 0 && !emptySince_) emptySince_ = clock_.Now();
+    if (state_.masterActor == actor) SetMaster(successor);
+    Broadcast(Message(Notice::PlayerLeft, actor, keepSeat));
+
+    for (auto object = objects_.begin(); object != objects_.end();) {
+        const ObjectKey key = (object++)->first;
+        if (key.first == actor) DestroyObject(key);
+    }
+}
+
+void LiveRoom::Serve(int actor, const Message& request) {
+    switch (static_cast<Request>(request.operation)) {
+        case Request::Event:
+            return Relay(actor, Message(Notice::Event, actor, request.Get<Byte>(0), request.Field(1)),
+                         request.Get<Byte>(2), request.Get<wire::IntArray>(3));
+        case Request::SetProperties: return SetProperties(actor, request.Get<int>(0), request.Get<Table>(1));
+        case Request::SetOpen:
+            state_.open = request.Get<bool>(0);
+            return Broadcast(Message(Notice::OpenChanged, actor, state_.open));
+        case Request::SetMaster: return SetMaster(request.Get<int>(0));
+        case Request::Instantiate: return Instantiate(actor, request);
+        case Request::Destroy: return DestroyObject({actor, request.Get<int>(0)});
+        case Request::Call: {
+            const Message notice(Notice::Called, actor, request.Get<int>(0), request.Get<int>(1),
+                                 request.Get<std::string>(2), request.Get<wire::Array>(3));
+            return Relay(actor, notice, request.Get<Byte>(4), {});
+        }
+        default: throw wire::Error("unknown operation");
+    }
+}
+
+void LiveRoom::Refuse(int actor, const Message& request) {
+    Connection& client = *ConnectionOf(actor);
+    const auto operation = static_cast<Request>(request.operation);
+    if (operation == Request::SetOpen) client.Send(Message(Notice::OpenChanged, actor, state_.open));
+    if (operation != Request::SetProperties) return;
+
+    const int target = request.Get<int>(0);
+    const Table& stored = PropertiesOf(actor, target);
+    Table unchanged = request.Get<Table>(1);
+    for (auto& [key, value] : unchanged) value = stored.contains(key) ? stored.at(key) : wire::Value();
+    client.Send(Message(Notice::PropertiesChanged, actor, target, std::move(unchanged)));
+}
+
+Table& LiveRoom::PropertiesOf(int actor, int target) {
+    if (target == kWholeRoom) return state_.properties;
+    if (target != actor) throw wire::Error("a player writes only its own properties");
+    return state_.players.at(actor).properties;
+}
+
+void LiveRoom::SetProperties(int actor, int target, const Table& properties) {
+    Table& stored = PropertiesOf(actor, target);
+    const Table before = stored;
+    for (const auto& [key, value] : properties) stored[key] = value;
+    try {
+        CheckDescribable(state_);
+    } catch (const wire::Error&) {
+        stored = before;
+        throw;
+    }
+    Broadcast(Message(Notice::PropertiesChanged, actor, target, properties));
+}
+
+void LiveRoom::SetMaster(int actor) {
+    if (actor == state_.masterActor || !ConnectionOf(actor)) return;
+    state_.masterActor = actor;
+    Broadcast(Message(Notice::MasterChanged, actor));
+}
+
+void LiveRoom::Instantiate(int actor, const Message& request) {
+    const ObjectKey key{actor, request.Get<int>(0)};
+    const Message notice(Notice::Instantiated, actor, key.second, request.Get<std::string>(1),
+                         request.Get<wire::Array>(2));
+    wire::Bytes frame = wire::EncodeFrame(notice);
+    const auto owned =
+        std::ranges::count_if(objects_, [actor](const auto& entry) { return entry.first.first == actor; });
+    if (objects_.contains(key) || owned >= kMostObjectsPerPlayer || frame.size() > kMostObjectBytes) {
+        throw wire::Error("an object is a duplicate, one too many, or too large");
+    }
+    objects_[key] = std::move(frame);
+    Broadcast(notice, actor);
+}
+
+void LiveRoom::DestroyObject(ObjectKey key) {
+    if (objects_.erase(key) > 0) Broadcast(Message(Notice::Destroyed, key.first, key.second), key.first);
+}
+
+void LiveRoom::Broadcast(const Message& notice, int exceptActor) const {
+    const wire::Bytes frame = wire::EncodeFrame(notice);
+    for (const auto& [actor, seat] : seats_) {
+        if (seat.client && actor != exceptActor) seat.client->SendFrame(frame);
+    }
+}
+
+void LiveRoom::Relay(int sender, const Message& notice, Byte receivers, const wire::IntArray& listed) const {
+    switch (Receivers{receivers}) {
+        case Receivers::All: return Broadcast(notice);
+        case Receivers::Others: return Broadcast(notice, sender);
+        case Receivers::Listed:
+            for (const auto& [actor, seat] : seats_) {
+                if (seat.client && std::ranges::count(listed, actor) > 0) seat.client->Send(notice);
+            }
+            return;
+    }
+    throw wire::Error("unknown receivers");
+}
+
+void LiveRoom::Tick() {
+    const Clock::Duration now = clock_.Now();
+    for (auto entry = seats_.begin(); entry != seats_.end();) {
+        const auto& [actor, seat] = *entry++;
+        if (!seat.client && now >= seat.keptUntil) Leave(actor, false);
+    }
+}
+
+bool LiveRoom::HasExpired() const {
+    return emptySince_ && clock_.Now() >= *emptySince_ + milliseconds(options_.emptyRoomTtlMilliseconds);
+}
+
+}  // namespace services

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "services/common/clock.h"
+#include "services/transport/protocol.h"
+#include "wire/room_protocol.h"
+
+namespace services {
+
+/// One room of the room service: its seats, properties and objects, and the one order in which its members
+/// hear of everything. A method that throws wire::Error has changed nothing.
+class LiveRoom {
+public:
+    /// Throws wire::Error for options that make no sense.
+    LiveRoom(std::string name, wire::rooms::RoomOptions options, const Clock& clock);
+
+    /// Whether a random join that expects these properties may end here.
+    bool Matches(const std::string& identity, const wire::Table& expected) const;
+    /// Why that client may not take a new seat, if it may not.
+    std::optional<wire::rooms::Failure> JoinObstacle(const std::string& identity) const;
+    /// 0 when that client has no seat.
+    int ActorOf(const std::string& identity) const;
+    /// Null for an inactive or unknown actor.
+    Connection* ConnectionOf(int actor) const;
+    int MasterActor() const { return state_.masterActor; }
+
+    /// Seats a client: as its inactive actor if it has one, or else as a new one. Returns the actor.
+    int Enter(Connection& client, const std::string& identity);
+    void Leave(int actor, bool keepSeat);
+
+    /// Carries out an active member's request, other than one that makes somebody enter or leave.
+    void Serve(int actor, const wire::Message& request);
+    /// Tells the sender of a write that it did not take place, by echoing what is stored.
+    void Refuse(int actor, const wire::Message& request);
+
+    /// Frees the seats whose time is up.
+    void Tick();
+    bool HasExpired() const;
+
+private:
+    struct Seat {
+        std::string identity;
+        Connection* client = nullptr;
+        /// While inactive.
+        Clock::Duration keptUntil{};
+    };
+    /// An object's owner and its number among that owner's.
+    using ObjectKey = std::pair<int, int>;
+
+    bool IsFull() const;
+    wire::Table& PropertiesOf(int actor, int target);
+    void SetProperties(int actor, int target, const wire::Table& properties);
+    void SetMaster(int actor);
+    void Instantiate(int actor, const wire::Message& request);
+    void DestroyObject(ObjectKey key);
+    void Broadcast(const wire::Message& notice, int exceptActor = 0) const;
+    void Relay(int sender, const wire::Message& notice, wire::Byte receivers,
+               const wire::IntArray& listed) const;
+
+    const Clock& clock_;
+    const wire::rooms::RoomOptions options_;
+    wire::rooms::Room state_;
+    std::map<int, Seat> seats_;
+    /// The frames that replay the objects to a client who enters.
+    std::map<ObjectKey, wire::Bytes> objects_;
+    int lastActor_ = 0;
+    std::optional<Clock::Duration> emptySince_;
+};
+
+}  // namespace services

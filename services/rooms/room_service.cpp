@@ -1,0 +1,194 @@
+#include "services/rooms/room_service.h"
+
+namespace services {
+namespace {
+
+using wire::Byte;
+using wire::Message;
+using wire::Table;
+using wire::rooms::EntryKind;
+using wire::rooms::Failure;
+using wire::rooms::Notice;
+using wire::rooms::Request;
+
+const char* Explain(Failure failure) {
+    switch (failure) {
+        case Failure::NoMatch: return "No open room matches";
+        case Failure::NoSuchRoom: return "The room does not exist";
+        case Failure::NameTaken: return "A room of that name exists already";
+        case Failure::RoomFull: return "The room is full";
+        case Failure::RoomClosed: return "The room is closed";
+        case Failure::AlreadyInside: return "The player is in a room already";
+        case Failure::NoSeatToRejoin: return "The room has kept no seat for the player";
+        case Failure::Unavailable: return "The service cannot do that now";
+        case Failure::InactiveMember: return "The player has a seat in the room and must rejoin";
+    }
+    return "";
+}
+
+void RefuseEntry(Connection& client, const Message& request, Failure failure) {
+    client.Send(
+        Message(Notice::EntryRefused, request.Get<Byte>(0), static_cast<int>(failure), Explain(failure)));
+}
+
+const char* NameOf(EntryKind kind) {
+    switch (kind) {
+        case EntryKind::Random: return "joinRandom";
+        case EntryKind::Create: return "create";
+        case EntryKind::Join: return "join";
+        case EntryKind::JoinOrCreate: return "joinOrCreate";
+        case EntryKind::Rejoin: return "rejoin";
+    }
+    throw wire::Error("unknown way to enter");
+}
+
+/// A request's name and data in the journal.
+std::pair<std::string, wire::Value> Describe(const Message& request) {
+    const auto field = [&request](size_t index) { return request.Field(index); };
+    switch (static_cast<Request>(request.operation)) {
+        case Request::Hello: return {"connect", Table{{"applicationId", field(1)}}};
+        case Request::Enter: {
+            Table details = request.Get<Table>(2);
+            const EntryKind kind{request.Get<Byte>(0)};
+            if (kind != EntryKind::Random) details["room"] = field(1);
+            return {NameOf(kind), std::move(details)};
+        }
+        case Request::Leave: return {"leave", Table{{"keepSeat", field(0)}}};
+        case Request::Event: return {std::to_string(request.Get<Byte>(0)), field(1)};
+        case Request::SetProperties:
+            return {request.Get<int>(0) == wire::rooms::kWholeRoom ? "roomProperties" : "playerProperties",
+                    field(1)};
+        case Request::SetOpen: return {"setOpen", field(0)};
+        case Request::SetMaster: return {"setMaster", field(0)};
+        case Request::Kick: return {"kick", field(0)};
+        case Request::Instantiate: return {"instantiate", field(1)};
+        case Request::Destroy: return {"destroy", field(0)};
+        case Request::Call: return {request.Get<std::string>(2), field(3)};
+    }
+    throw wire::Error("unknown operation");
+}
+
+}  // namespace
+
+RequestSummary RoomService::Summarise(Connection& client, const Message& request) const {
+    auto [name, data] = Describe(request);
+    const auto session = sessions_.find(&client);
+    std::string player = session == sessions_.end() ? "" : session->second.label;
+    if (static_cast<Request>(request.operation) == Request::Hello) player = request.Get<std::string>(3);
+    return {std::move(player), std::move(name), std::move(data)};
+}
+
+void RoomService::Serve(Connection& client, const Message& request) {
+    const auto operation = static_cast<Request>(request.operation);
+    if (operation == Request::Hello) return Greet(client, request);
+
+    Session& session = SessionOf(client);
+    if (operation == Request::Enter) {
+        const auto failure = Enter(session, EntryKind{request.Get<Byte>(0)}, request.Get<std::string>(1),
+                                   request.Get<Table>(2));
+        if (failure) RefuseEntry(client, request, *failure);
+        return;
+    }
+
+    if (!session.room) return;
+    if (operation == Request::Leave) {
+        Leave(session, request.Get<bool>(0));
+        client.Send(Message(Notice::Left));
+    } else if (operation == Request::Kick) {
+        const int target = request.Get<int>(0);
+        if (session.actor == session.room->MasterActor()) Expel(*session.room, target, false);
+    } else {
+        session.room->Serve(session.actor, request);
+    }
+}
+
+void RoomService::Refuse(Connection& client, const Message& request) {
+    const auto operation = static_cast<Request>(request.operation);
+    if (operation == Request::Hello) return client.Dismiss();
+    if (operation == Request::Enter) return RefuseEntry(client, request, Failure::Unavailable);
+    if (const Session& session = SessionOf(client); session.room)
+        session.room->Refuse(session.actor, request);
+}
+
+void RoomService::OnClosed(Connection& client) {
+    const auto session = sessions_.find(&client);
+    if (session == sessions_.end()) return;
+    Leave(session->second, true);
+    sessions_.erase(session);
+}
+
+void RoomService::OnTick() {
+    for (auto& [key, room] : rooms_) room.Tick();
+    std::erase_if(rooms_, [](const auto& entry) { return entry.second.HasExpired(); });
+}
+
+void RoomService::Greet(Connection& client, const Message& hello) {
+    Session session{&client, hello.Get<std::string>(1), hello.Get<std::string>(2), hello.Get<std::string>(3)};
+    const bool usable = hello.Get<int>(0) == wire::rooms::kVersion && !session.applicationId.empty() &&
+                        !session.identity.empty();
+    if (!usable || !sessions_.emplace(&client, std::move(session)).second) return client.Dismiss();
+    client.Send(Message(Notice::Welcome));
+}
+
+RoomService::Session& RoomService::SessionOf(Connection& client) {
+    const auto session = sessions_.find(&client);
+    if (session == sessions_.end()) throw wire::Error("a request before the hello");
+    return session->second;
+}
+
+std::optional<Failure> RoomService::Enter(Session& session, EntryKind kind, const std::string& name,
+                                          const Table& details) {
+    if (session.room) return Failure::AlreadyInside;
+    if (kind == EntryKind::Random) return EnterRandom(session, details);
+
+    const RoomKey key{session.applicationId, name};
+    auto found = rooms_.find(key);
+    if (found == rooms_.end()) {
+        if (name.empty() || (kind != EntryKind::Create && kind != EntryKind::JoinOrCreate))
+            return Failure::NoSuchRoom;
+        found = rooms_.try_emplace(key, name, wire::rooms::RoomOptions::FromTable(details), clock_).first;
+    } else if (kind == EntryKind::Create) {
+        return Failure::NameTaken;
+    }
+
+    LiveRoom& room = found->second;
+    if (kind == EntryKind::Rejoin) return Rejoin(session, room);
+    const std::optional<Failure> obstacle = room.JoinObstacle(session.identity);
+    if (!obstacle) Seat(session, room);
+    return obstacle;
+}
+
+std::optional<Failure> RoomService::EnterRandom(Session& session, const Table& expected) {
+    for (auto& [key, room] : rooms_) {
+        if (key.first != session.applicationId || !room.Matches(session.identity, expected)) continue;
+        Seat(session, room);
+        return std::nullopt;
+    }
+    return Failure::NoMatch;
+}
+
+std::optional<Failure> RoomService::Rejoin(Session& session, LiveRoom& room) {
+    // The player may be back before the old connection has been found dead.
+    Expel(room, room.ActorOf(session.identity), true);
+    if (room.ActorOf(session.identity) == 0) return Failure::NoSeatToRejoin;
+    Seat(session, room);
+    return std::nullopt;
+}
+
+void RoomService::Seat(Session& session, LiveRoom& room) {
+    session.actor = room.Enter(*session.client, session.identity);
+    session.room = &room;
+}
+
+void RoomService::Leave(Session& session, bool keepSeat) {
+    if (LiveRoom* room = std::exchange(session.room, nullptr)) room->Leave(session.actor, keepSeat);
+}
+
+void RoomService::Expel(LiveRoom& room, int actor, bool keepSeat) {
+    Connection* client = room.ConnectionOf(actor);
+    if (!client) return;
+    Leave(sessions_.at(client), keepSeat);
+    client->Dismiss();
+}
+
+}  // namespace services

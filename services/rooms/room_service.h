@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "services/rooms/live_room.h"
+
+namespace services {
+
+/// The stand-in for the realtime room service (docs/protocols/rooms.md): who is connected, and how they get
+/// into rooms and out of them.
+class RoomService final : public Protocol {
+public:
+    explicit RoomService(const Clock& clock) : clock_(clock) {}
+
+    Service Kind() const override { return Service::Rooms; }
+    RequestSummary Summarise(Connection& client, const wire::Message& request) const override;
+    void Serve(Connection& client, const wire::Message& request) override;
+    void Refuse(Connection& client, const wire::Message& request) override;
+    void OnClosed(Connection& client) override;
+    void OnTick() override;
+
+private:
+    /// A client that has said hello.
+    struct Session {
+        Connection* client = nullptr;
+        std::string applicationId;
+        std::string identity;
+        std::string label;
+        LiveRoom* room = nullptr;
+        int actor = 0;
+    };
+    /// The application id and the room's name.
+    using RoomKey = std::pair<std::string, std::string>;
+
+    void Greet(Connection& client, const wire::Message& hello);
+    Session& SessionOf(Connection& client);
+    std::optional<wire::rooms::Failure> Enter(Session& session, wire::rooms::EntryKind kind,
+                                              const std::string& name, const wire::Table& details);
+    std::optional<wire::rooms::Failure> EnterRandom(Session& session, const wire::Table& expected);
+    std::optional<wire::rooms::Failure> Rejoin(Session& session, LiveRoom& room);
+    void Seat(Session& session, LiveRoom& room);
+    void Leave(Session& session, bool keepSeat);
+    /// Takes an active player out of a room and ends that player's connection.
+    void Expel(LiveRoom& room, int actor, bool keepSeat);
+
+    const Clock& clock_;
+    std::unordered_map<Connection*, Session> sessions_;
+    std::map<RoomKey, LiveRoom> rooms_;
+};
+
+}  // namespace services

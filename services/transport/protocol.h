@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "services/common/service.h"
+#include "wire/frame.h"
+#include "wire/link_protocol.h"
+
+namespace services {
+
+/// A client's connection as a protocol sees it. It stays valid until the protocol's OnClosed returns.
+class Connection {
+public:
+    /// Never blocks. A client that lets too much pile up is dropped.
+    virtual void SendFrame(const wire::Bytes& frame) = 0;
+    /// Says goodbye and closes. OnClosed follows after the present call into the protocol has returned.
+    virtual void Dismiss(wire::link::GoodbyeReason reason = wire::link::GoodbyeReason::Dismissed) = 0;
+
+    void Send(const wire::Message& message) { SendFrame(wire::EncodeFrame(message)); }
+
+protected:
+    ~Connection() = default;
+};
+
+/// A request as the journal shows it and as a fault names it.
+struct RequestSummary {
+    std::string player;
+    std::string name;
+    wire::Value data;
+};
+
+/// What a socket service does with its clients' messages. It is called by one thread at a time.
+/// A wire::Error from a method that takes a request closes that client's connection.
+class Protocol {
+public:
+    virtual ~Protocol() = default;
+
+    virtual Service Kind() const = 0;
+    /// Must leave secrets out, or under keys that the journal masks.
+    virtual RequestSummary Summarise(Connection& client, const wire::Message& request) const = 0;
+    virtual void Serve(Connection& client, const wire::Message& request) = 0;
+    /// Answers as a service in trouble would, and changes nothing.
+    virtual void Refuse(Connection& client, const wire::Message& request) = 0;
+    virtual void OnClosed(Connection& client) = 0;
+    /// Does what the clock has made due. Called often.
+    virtual void OnTick() = 0;
+};
+
+}  // namespace services

@@ -1,0 +1,224 @@
+#include "services/transport/switchboard.h"
+
+#include <algorithm>
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+namespace services {
+namespace {
+
+using std::chrono::milliseconds;
+using wire::Message;
+using wire::link::GoodbyeReason;
+using wire::link::Operation;
+
+constexpr milliseconds kSilenceLimit{wire::link::kSilenceLimitMilliseconds};
+/// Room for minutes of a game's traffic to a paused client, beyond what the system buffers.
+constexpr size_t kMostUnsentBytes = 1024 * 1024;
+constexpr size_t kReadBytes = 16 * 1024;
+/// After this many reads the other clients get their turn.
+constexpr int kMostReadsInARow = 16;
+
+}  // namespace
+
+class Switchboard::Line final : public Connection, public std::enable_shared_from_this<Line> {
+public:
+    /// A request that waits for a Delay fault, or behind one that does.
+    struct Waiting {
+        Message request;
+        Clock::Duration due;
+        std::optional<Fault::Kind> fault;
+    };
+
+    Line(Switchboard& board, std::unique_ptr<Stream> stream)
+        : stream(std::move(stream)), deadline(board.clock_.Now() + kSilenceLimit), board_(board) {}
+
+    void SendFrame(const wire::Bytes& frame) override {
+        if (closed) return;
+        if (unsent_.size() > kMostUnsentBytes && !Write() && unsent_.size() > kMostUnsentBytes)
+            return Close();
+        if (!std::exchange(listedForWriting, true)) board_.writing_.push_back(shared_from_this());
+        unsent_.insert(unsent_.end(), frame.begin(), frame.end());
+    }
+
+    void Dismiss(GoodbyeReason reason) override {
+        Send(Message(Operation::Goodbye, static_cast<wire::Byte>(reason)));
+        Close();
+    }
+
+    /// What was sent before still goes out, as far as it can at once.
+    void Close() {
+        if (!std::exchange(closed, true)) board_.closed_.push_back(shared_from_this());
+    }
+
+    /// True when nothing is left to write.
+    bool Write() {
+        if (!unsent_.empty()) unsent_.erase(unsent_.begin(), unsent_.begin() + stream->Write(unsent_));
+        return unsent_.empty();
+    }
+
+    std::unique_ptr<Stream> stream;
+    wire::FrameDecoder decoder;
+    std::deque<Waiting> waiting;
+    std::string player;
+    Clock::Duration deadline;
+    int barriers = 0;
+    bool listedForWriting = false;
+    bool closed = false;
+
+private:
+    Switchboard& board_;
+    wire::Bytes unsent_;
+};
+
+Switchboard::Switchboard(std::unique_ptr<Protocol> protocol, const Clock& clock, Journal& journal,
+                         Faults& faults)
+    : protocol_(std::move(protocol)), clock_(clock), journal_(journal), faults_(faults) {}
+
+Switchboard::~Switchboard() = default;
+
+std::weak_ptr<Switchboard::Line> Switchboard::Add(std::unique_ptr<Stream> stream) {
+    return lines_.emplace_back(std::make_shared<Line>(*this, std::move(stream)));
+}
+
+void Switchboard::OnReadable(Line& line) {
+    Read(line);
+    // A barrier covers what the other clients have sent too, whichever of them the system reported first.
+    if (barrierPending_) return CatchUp();
+    Finish();
+}
+
+void Switchboard::Tick() {
+    RunTimers();
+    Finish();
+}
+
+void Switchboard::CatchUp() {
+    for (const auto& line : std::vector(lines_.begin(), lines_.end())) Read(*line);
+    RunTimers();
+    for (const auto& line : lines_) {
+        for (; line->barriers > 0; --line->barriers) line->Send(Message(Operation::BarrierReached));
+    }
+    barrierPending_ = false;
+    Finish();
+}
+
+void Switchboard::Cut(const std::string& player) {
+    CatchUp();
+    for (const auto& line : lines_) {
+        if (player.empty() || line->player == player) line->Close();
+    }
+    Finish();
+}
+
+void Switchboard::Read(Line& line) {
+    std::array<std::uint8_t, kReadBytes> buffer;
+    try {
+        for (int reads = 0; reads < kMostReadsInARow && !line.closed; ++reads) {
+            const std::optional<size_t> count = line.stream->Read(buffer);
+            if (!count) line.Close();
+            if (!count || *count == 0) break;
+            line.decoder.Feed({buffer.data(), *count});
+            while (!line.closed) {
+                std::optional<Message> message = line.decoder.Next();
+                if (!message) break;
+                OnMessage(line, std::move(*message));
+            }
+        }
+    } catch (const wire::Error&) {
+        line.Dismiss(GoodbyeReason::Malformed);
+    }
+    RemoveClosed();
+}
+
+void Switchboard::OnMessage(Line& line, Message message) {
+    if (message.operation >= wire::link::kFirstServiceOperation) return OnRequest(line, std::move(message));
+
+    const Clock::Duration now = clock_.Now();
+    switch (static_cast<Operation>(message.operation)) {
+        case Operation::Ping: {
+            line.deadline = now + kSilenceLimit;
+            const std::int64_t serverTime = std::chrono::duration_cast<milliseconds>(now).count();
+            return line.Send(Message(Operation::Pong, message.Get<std::int64_t>(0), serverTime));
+        }
+        case Operation::Away:
+            line.deadline = now + milliseconds(std::clamp(message.Get<int>(0), 0,
+                                                          wire::link::kLongestAbsenceMilliseconds));
+            return;
+        case Operation::Barrier:
+            ++line.barriers;
+            barrierPending_ = true;
+            return;
+        default: throw wire::Error("not a client's operation");
+    }
+}
+
+void Switchboard::OnRequest(Line& line, Message request) {
+    const RequestSummary summary = protocol_->Summarise(line, request);
+    line.player = summary.player;
+    if (journal_.IsRecording()) {
+        journal_.Record(protocol_->Kind(), summary.player, summary.name,
+                        nlohmann::json::parse(wire::ToJson(summary.data)));
+    }
+
+    Line::Waiting entry{std::move(request), clock_.Now(), std::nullopt};
+    if (const std::optional<Fault> fault = faults_.Take(protocol_->Kind(), summary.player, summary.name)) {
+        entry.fault = fault->kind;
+        if (fault->kind == Fault::Kind::Delay) entry.due += fault->delay;
+    }
+    line.waiting.push_back(std::move(entry));
+    ServeDue(line);
+}
+
+void Switchboard::ServeDue(Line& line) {
+    while (!line.closed && !line.waiting.empty() && line.waiting.front().due <= clock_.Now()) {
+        const Line::Waiting entry = std::move(line.waiting.front());
+        line.waiting.pop_front();
+        // A closed line takes no reply, and the protocol hears of the closing only afterwards.
+        if (entry.fault == Fault::Kind::Cut || entry.fault == Fault::Kind::CutReply) line.Close();
+        try {
+            if (entry.fault == Fault::Kind::Fail) {
+                protocol_->Refuse(line, entry.request);
+            } else if (entry.fault != Fault::Kind::Cut) {
+                protocol_->Serve(line, entry.request);
+            }
+        } catch (const wire::Error&) {
+            line.Dismiss(GoodbyeReason::Malformed);
+        }
+        RemoveClosed();
+    }
+}
+
+void Switchboard::RunTimers() {
+    const Clock::Duration now = clock_.Now();
+    for (const auto& line : std::vector(lines_.begin(), lines_.end())) {
+        ServeDue(*line);
+        if (now > line->deadline) line->Dismiss(GoodbyeReason::TimedOut);
+    }
+    RemoveClosed();
+    protocol_->OnTick();
+    RemoveClosed();
+}
+
+void Switchboard::RemoveClosed() {
+    while (!closed_.empty()) {
+        const std::shared_ptr<Line> line = std::move(closed_.front());
+        closed_.pop_front();
+        protocol_->OnClosed(*line);
+        lines_.remove(line);
+        // Kept until Finish, because callers up the stack still hold it.
+        if (!std::exchange(line->listedForWriting, true)) writing_.push_back(line);
+    }
+}
+
+void Switchboard::Finish() {
+    RemoveClosed();
+    std::erase_if(writing_, [](const std::shared_ptr<Line>& line) {
+        const bool done = line->Write() || line->closed;
+        line->listedForWriting = !done;
+        return done;
+    });
+}
+
+}  // namespace services

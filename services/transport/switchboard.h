@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "services/common/clock.h"
+#include "services/common/faults.h"
+#include "services/common/journal.h"
+#include "services/transport/protocol.h"
+
+namespace services {
+
+/// The bytes to and from one client. No call blocks. Destroying it closes the connection.
+class Stream {
+public:
+    virtual ~Stream() = default;
+
+    /// How many bytes it put into `buffer`, or nothing at the end of the stream.
+    virtual std::optional<size_t> Read(std::span<std::uint8_t> buffer) = 0;
+    /// How many of the bytes it is rid of.
+    virtual size_t Write(wire::ByteSpan bytes) = 0;
+};
+
+/// Stands between the clients' streams and a protocol, and knows nothing of sockets or threads.
+class Switchboard {
+public:
+    /// One client.
+    class Line;
+
+    Switchboard(std::unique_ptr<Protocol> protocol, const Clock& clock, Journal& journal, Faults& faults);
+    ~Switchboard();
+
+    /// The result expires when the connection has been closed.
+    std::weak_ptr<Line> Add(std::unique_ptr<Stream> stream);
+    /// Serves what that client has sent.
+    void OnReadable(Line& line);
+    /// Does what the clock has made due, and goes on with writes that could not finish.
+    void Tick();
+    /// Serves what every client has sent, and ticks.
+    void CatchUp();
+    void Cut(const std::string& player);
+
+private:
+    void Read(Line& line);
+    void OnMessage(Line& line, wire::Message message);
+    void OnRequest(Line& line, wire::Message request);
+    void ServeDue(Line& line);
+    void RunTimers();
+    void RemoveClosed();
+    void Finish();
+
+    std::unique_ptr<Protocol> protocol_;
+    const Clock& clock_;
+    Journal& journal_;
+    Faults& faults_;
+    std::list<std::shared_ptr<Line>> lines_;
+    /// Lines that have something to write.
+    std::vector<std::shared_ptr<Line>> writing_;
+    /// Lines that are closed, of which the protocol has yet to hear.
+    std::deque<std::shared_ptr<Line>> closed_;
+    bool barrierPending_ = false;
+};
+
+}  // namespace services
