@@ -40,6 +40,12 @@ public:
     /// Half the width and height that it sees at that distance.
     Vec2 HalfExtent(float distance = 0) const;
     Mat4 ViewProjection() const;
+
+private:
+    static Refs<Camera>& Running();
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

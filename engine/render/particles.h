@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/object.h"
+#include "engine/core/random.h"
 #include "engine/render/painter.h"
 #include "engine/render/visual.h"
 
@@ -74,6 +76,40 @@ public:
     void Simulate(float seconds);
 
     void Paint(Painter& painter) const override;
+
+private:
+    /// In the world or, when the effect follows its object, in that object's space.
+    struct Particle {
+        Vec3 position;
+        Vec3 velocity;
+        float size = 0;
+        float degrees = 0;
+        float degreesPerSecond = 0;
+        float ageSeconds = 0;
+        float lifeSeconds = 0;
+        Color color;
+        size_t spriteIndex = 0;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Advance(float seconds);
+    void Move(float seconds);
+    void Emit(int count);
+    Vec3 PickDirection();
+    float Pick(Between range) { return chance_.Range(range.min, range.max); }
+    /// The length of one of the object's units in the world.
+    float WorldUnit() const;
+
+    std::vector<Particle> particles_;
+    RandomSource chance_{static_cast<std::uint64_t>(InstanceId())};
+    /// A run that enabling asked for waits for the frame's end, so that the effect can be set up first.
+    bool runAwaited_ = false;
+    bool emitting_ = false;
+    bool hasRun_ = false;
+    float runAgeSeconds_ = 0;
+    float particlesOwed_ = 0;
 };
 
 /// Plays `effect` once at a place in the world, on an object of its own that removes itself.

@@ -1,17 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/core/ref.h"
 
 namespace engine {
 
-/// Moves particles and trails in every frame, and draws the frames that are to be drawn into the
-/// OpenGL ES 3 context that the host has made current. It touches no context until the first of them.
+/// Draws the frames that are to be drawn into the OpenGL ES 3 context that the host has made current,
+/// which needs a depth buffer and must outlive it. It touches no context until the first of them.
 class RenderSystem : public Tracked {
 public:
-    RenderSystem();
+    /// `provideContext` is called once, before the first drawing, and says whether there is a context.
+    explicit RenderSystem(std::function<bool()> provideContext = {});
     ~RenderSystem() override;
 
     /// Draws the scene as it stands, outside a frame.
@@ -20,6 +22,8 @@ public:
     int DrawCalls() const;
 
 private:
+    friend bool SaveScreenshot(const std::filesystem::path& file);
+
     struct State;
     std::unique_ptr<State> state_;
 };

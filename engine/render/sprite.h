@@ -30,6 +30,7 @@ public:
     bool operator==(const Sprite&) const = default;
 
     /// For the renderer.
+    static Sprite FromData(std::shared_ptr<Data> data);
     Data* GetData() const { return data_.get(); }
 
 private:

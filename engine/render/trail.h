@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/painter.h"
 #include "engine/render/visual.h"
 
@@ -20,6 +22,21 @@ public:
 
     void Clear();
     void Paint(Painter& painter) const override;
+
+private:
+    struct Point {
+        Vec3 position;
+        float ageSeconds = 0;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Follow();
+    std::vector<Point> SmoothedWay() const;
+
+    /// In the world, oldest first.
+    std::vector<Point> way_;
 };
 
 }  // namespace engine

@@ -16,6 +16,11 @@ public:
     bool facesCamera = false;
 
     void Paint(Painter& painter) const override;
+
+private:
+    mutable TextLayout layout_;
+    mutable std::string laidOutText_;
+    mutable TextStyle laidOutStyle_;
 };
 
 }  // namespace engine

@@ -1,0 +1,161 @@
+#include "engine/render/internal/atlas.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/device/resources.h"
+#include "engine/render/internal/sprite_data.h"
+
+namespace engine::render {
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr size_t kPageTexels = kPageSide * kPageSide;
+/// What may gather on top of one frame's needs before the atlas starts afresh.
+constexpr size_t kSpareTexels = 8 * kPageTexels;
+constexpr size_t kLargestPackedTexels = kPageTexels / 4;
+constexpr int kShelfStep = 8;
+/// A halving is kept until this many of its texels fall on a pixel; beyond that it would shimmer.
+constexpr float kMostTexelsPerPixel = 1.5f;
+
+int LevelFor(float texelsPerPixel) {
+    const float excess = texelsPerPixel / kMostTexelsPerPixel;
+    if (!(excess >= 1)) return 0;
+    return static_cast<int>(std::bit_width(static_cast<unsigned>(std::min<float>(excess, kLargestPictureSide))));
+}
+
+gl::Texture MakeArray(glm::ivec2 size, int layers) {
+    gl::Texture texture;
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, size.x, size.y, layers);
+    gl::SetSampling(GL_TEXTURE_2D_ARRAY, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+void Upload(GLuint array, const Bitmap& bitmap, glm::ivec2 corner, int layer) {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, array);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, corner.x, corner.y, layer, bitmap.size.x, bitmap.size.y, 1, GL_RGBA,
+                    GL_UNSIGNED_BYTE, bitmap.pixels.data());
+}
+
+}  // namespace
+
+void Atlas::BeginFrame(float logicalPerPixel) {
+    displayLevel_ = LevelFor(logicalPerPixel);
+    if (texelsOfOneFrame_ == 0) texelsOfOneFrame_ = TexelsInUse();
+    const bool resourcesChanged = std::exchange(resourceRevision_, Resources::Revision()) != Resources::Revision();
+    const bool overfull = TexelsInUse() > texelsOfOneFrame_ + kSpareTexels;
+    if (std::exchange(releaseWanted_, false) || resourcesChanged || overfull) Clear();
+}
+
+void Atlas::ReleaseSoon() {
+    releaseWanted_ = TexelsInUse() > 2 * kPageTexels;
+}
+
+void Atlas::Clear() {
+    sprites_.clear();
+    glyphs_.clear();
+    shelves_.clear();
+    usedPageHeights_.clear();
+    largePictures_.clear();
+    largePictureTexels_ = 0;
+    texelsOfOneFrame_ = 0;
+}
+
+size_t Atlas::TexelsInUse() const {
+    return usedPageHeights_.size() * kPageTexels + largePictureTexels_;
+}
+
+const AtlasRegion* Atlas::Find(const Sprite& sprite, float texelsPerPixel) {
+    PackedSprite& packed = sprites_[sprite.GetData()];
+    if (!packed.sprite) {
+        const Vec2 size = sprite.Size();
+        packed.sprite = sprite;
+        packed.levels.resize(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+    }
+    if (packed.levels.empty()) return nullptr;
+
+    const int level = std::min(LevelFor(texelsPerPixel), static_cast<int>(packed.levels.size()) - 1);
+    // Most sprites that start small grow to their natural size, and one decoding then serves all the way.
+    if (!packed.levels[level].texture) PackLevels(packed, std::min(level, displayLevel_));
+    return packed.levels.empty() ? nullptr : &packed.levels[level];
+}
+
+void Atlas::PackLevels(PackedSprite& packed, int finestLevel) {
+    std::optional<Bitmap> bitmap = packed.sprite.GetData()->LoadPixels();
+    if (!bitmap) {
+        packed.levels.clear();
+        return;
+    }
+    Vec2 extent = bitmap->size;
+    for (int level = 0; level < std::ssize(packed.levels) && !packed.levels[level].texture; ++level) {
+        if (level >= finestLevel) packed.levels[level] = Pack(*bitmap, extent);
+        bitmap = bitmap->Halved();
+        extent /= 2;
+    }
+}
+
+const AtlasGlyph* Atlas::Find(GlyphId glyph) {
+    const auto [entry, isNew] = glyphs_.try_emplace(static_cast<std::uint32_t>(glyph.face) << 24 | glyph.index);
+    if (isNew) {
+        if (const auto field = RenderGlyph(glyph)) entry->second = {Pack(field->bitmap, field->bitmap.size), field->bounds};
+    }
+    return entry->second.region.texture ? &entry->second : nullptr;
+}
+
+AtlasRegion Atlas::Pack(const Bitmap& bitmap, Vec2 extent) {
+    const bool tooLong = std::max(bitmap.size.x, bitmap.size.y) + 2 > kPageSide;
+    if (tooLong || bitmap.pixels.size() > kLargestPackedTexels) return PackAlone(bitmap, extent);
+
+    const Bitmap padded = bitmap.WithGutter();
+    Shelf& shelf = ShelfFor(padded.size);
+    const glm::ivec2 corner{shelf.usedWidth, shelf.bottom};
+    shelf.usedWidth += padded.size.x;
+    Upload(pages_, padded, corner, shelf.page);
+    const Vec2 inside = corner + 1;
+    return {&pages_, static_cast<float>(shelf.page), {inside / Vec2(kPageSide), (inside + extent) / Vec2(kPageSide)}};
+}
+
+AtlasRegion Atlas::PackAlone(const Bitmap& bitmap, Vec2 extent) {
+    const gl::Texture& texture = largePictures_.emplace_back(MakeArray(bitmap.size, 1));
+    Upload(texture, bitmap, {0, 0}, 0);
+    largePictureTexels_ += bitmap.pixels.size();
+    return {&texture, 0, {{0, 0}, extent / Vec2(bitmap.size)}};
+}
+
+Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
+    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+    Shelf* best = nullptr;
+    for (Shelf& shelf : shelves_) {
+        const bool suits = shelf.height >= height && shelf.height <= height * 3 / 2;
+        const bool hasRoom = shelf.usedWidth + size.x <= kPageSide;
+        if (suits && hasRoom && (!best || shelf.height < best->height)) best = &shelf;
+    }
+    if (best) return *best;
+
+    const auto hasRoom = [height](int usedHeight) { return usedHeight + height <= kPageSide; };
+    const int page = static_cast<int>(std::ranges::find_if(usedPageHeights_, hasRoom) - usedPageHeights_.begin());
+    if (page == std::ssize(usedPageHeights_)) AddPage();
+    shelves_.push_back({.page = page, .bottom = usedPageHeights_[page], .height = height});
+    usedPageHeights_[page] += height;
+    return shelves_.back();
+}
+
+void Atlas::AddPage() {
+    usedPageHeights_.push_back(0);
+    if (std::ssize(usedPageHeights_) <= pageCapacity_) return;
+
+    // An array cannot grow, so its pages move to a larger one.
+    const int capacity = pageCapacity_ + 1 + pageCapacity_ / 4;
+    gl::Texture larger = MakeArray(glm::ivec2{kPageSide}, capacity);
+    const gl::Framebuffer reader;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+    for (int page = 0; page < pageCapacity_; ++page) {
+        glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, pages_, 0, page);
+        glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, page, 0, 0, kPageSide, kPageSide);
+    }
+    pages_ = std::move(larger);
+    pageCapacity_ = capacity;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/internal/bitmap.h"
+#include "engine/render/internal/fonts.h"
+#include "engine/render/internal/gl.h"
+#include "engine/render/sprite.h"
+
+namespace engine::render {
+
+/// Where a picture lies within a texture array.
+struct AtlasRegion {
+    const gl::Texture* texture = nullptr;
+    float layer = 0;
+    Rect uv;
+};
+
+/// A glyph's distance field, and what that covers in ems from the pen.
+struct AtlasGlyph {
+    AtlasRegion region;
+    Rect bounds;
+};
+
+/// Packs sprites and glyphs into the pages of one texture array as they are first drawn.
+///
+/// A sprite is packed as a chain of halvings, each a picture of its own with its own gutter. So one
+/// bilinear sample is enough at any scale, no neighbour bleeds in, and detail that the display cannot
+/// show takes no memory.
+class Atlas {
+public:
+    /// Forgets everything if too much has gathered, or the resources have changed. Regions and glyphs
+    /// that were found before are no longer good.
+    void BeginFrame(float logicalPerPixel);
+    /// Has the next frame start empty, unless there is little to gain.
+    void ReleaseSoon();
+
+    /// The halving that suits a drawing with that many of its pixels to one of the display's.
+    /// Null for a missing or corrupt picture.
+    const AtlasRegion* Find(const Sprite& sprite, float texelsPerPixel);
+    /// Null for a glyph without ink.
+    const AtlasGlyph* Find(GlyphId glyph);
+
+private:
+    /// A row of a page, filled from the left.
+    struct Shelf {
+        int page = 0;
+        int bottom = 0;
+        int height = 0;
+        int usedWidth = 0;
+    };
+
+    struct PackedSprite {
+        /// Keeps the key's address from being used again.
+        Sprite sprite;
+        /// By number of halvings; those that are finer than was ever needed have no texture.
+        std::vector<AtlasRegion> levels;
+    };
+
+    void Clear();
+    size_t TexelsInUse() const;
+    void PackLevels(PackedSprite& packed, int finestLevel);
+    /// `extent` is the part of `bitmap` that counts, which a halving can leave fractional.
+    AtlasRegion Pack(const Bitmap& bitmap, Vec2 extent);
+    AtlasRegion PackAlone(const Bitmap& bitmap, Vec2 extent);
+    Shelf& ShelfFor(glm::ivec2 size);
+    void AddPage();
+
+    gl::Texture pages_;
+    int pageCapacity_ = 0;
+    std::vector<int> usedPageHeights_;
+    std::vector<Shelf> shelves_;
+    std::deque<gl::Texture> largePictures_;
+    size_t largePictureTexels_ = 0;
+
+    std::unordered_map<const Sprite::Data*, PackedSprite> sprites_;
+    std::unordered_map<std::uint32_t, AtlasGlyph> glyphs_;
+
+    int displayLevel_ = 0;
+    int resourceRevision_ = 0;
+    bool releaseWanted_ = false;
+    /// What the first frame after a clearing took; 0 until that frame has been drawn.
+    size_t texelsOfOneFrame_ = 0;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/render/internal/bitmap.h"
+
+struct FT_FaceRec_;
+
+namespace engine::render {
+
+/// The typefaces, in the order in which they are asked for a character.
+enum class Face : std::uint8_t { Latin, Arabic, OtherScripts, Icons };
+inline constexpr Face kFaces[] = {Face::Latin, Face::Arabic, Face::OtherScripts, Face::Icons};
+
+struct GlyphId {
+    Face face = Face::Latin;
+    std::uint32_t index = 0;
+};
+
+/// The size that every face is set to. Text is measured there, and scaled.
+inline constexpr int kFacePixelsPerEm = 168;
+/// How far a glyph's distance field reaches to either side of its edge.
+inline constexpr float kFieldReachEms = 10.0f / 56;
+
+/// Loaded when first asked for. Null if its file is missing or corrupt, which is logged once.
+FT_FaceRec_* LoadFace(Face face);
+/// From the first face that has `character`; index 0 if none does.
+GlyphId FindGlyph(char32_t character);
+float AdvanceEms(GlyphId glyph);
+
+/// A glyph as distances from its edge, in every channel: 0.5 on the edge, 1 at kFieldReachEms inside.
+struct GlyphField {
+    Bitmap bitmap;
+    /// In ems from the pen.
+    Rect bounds;
+};
+
+/// Empty for a glyph without ink.
+std::optional<GlyphField> RenderGlyph(GlyphId glyph);
+
+}  // namespace engine::render
