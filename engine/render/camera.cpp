@@ -35,8 +35,10 @@ Vec2 Camera::HalfExtent(float distance) const {
 Mat4 Camera::ViewProjection() const {
     const Vec2 half = HalfExtent(nearPlane);
     const Mat4 projection = orthographic ? glm::ortho(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
-                                         : glm::perspective(2 * std::atan(half.y / nearPlane), half.x / half.y, nearPlane, farPlane);
-    return projection * glm::translate(glm::mat4_cast(glm::inverse(GetObject().Rotation())), -GetObject().Position());
+                                         : glm::perspective(2 * std::atan(half.y / nearPlane),
+                                                            half.x / half.y, nearPlane, farPlane);
+    return projection *
+           glm::translate(glm::mat4_cast(glm::inverse(GetObject().Rotation())), -GetObject().Position());
 }
 
 Vec3 Camera::WorldToScreen(Vec3 world) const {

@@ -71,15 +71,15 @@ void ParticleEmitter::Advance(float seconds) {
 void ParticleEmitter::Move(float seconds) {
     if (particles_.empty()) return;
     const Vec3 pull = effect.gravity * seconds * (effect.followObject ? 1 : WorldUnit());
-    // A drag of 1 or more cannot be a share that is kept; as a rate it still slows them quickly.
-    const float speedKept = effect.drag < 1 ? std::pow(1 - effect.drag, seconds) : std::exp(-effect.drag * seconds);
+    const float speedKept = std::exp(-effect.drag * seconds);
     for (Particle& particle : particles_) {
         particle.velocity = particle.velocity * speedKept + pull;
         particle.position += particle.velocity * seconds;
         particle.degrees += particle.degreesPerSecond * seconds;
         particle.ageSeconds += seconds;
     }
-    std::erase_if(particles_, [](const Particle& particle) { return particle.ageSeconds >= particle.lifeSeconds; });
+    std::erase_if(particles_,
+                  [](const Particle& particle) { return particle.ageSeconds >= particle.lifeSeconds; });
 }
 
 float ParticleEmitter::WorldUnit() const {
@@ -95,7 +95,8 @@ Vec3 ParticleEmitter::PickDirection() {
     }
     const float along = Pick({std::cos(spread), 1});
     const float around = Pick({0, 2 * kPi});
-    const Vec2 sideways = Vec2{std::cos(around), std::sin(around)} * std::sqrt(std::max(0.0f, 1 - along * along));
+    const Vec2 sideways =
+        Vec2{std::cos(around), std::sin(around)} * std::sqrt(std::max(0.0f, 1 - along * along));
     return FromToRotation(kForward, effect.direction) * Vec3(sideways, along);
 }
 
@@ -127,11 +128,13 @@ void ParticleEmitter::Paint(Painter& painter) const {
     const glm::mat3 view = glm::mat3_cast(painter.ViewRotation());
 
     for (const Particle& particle : particles_) {
-        const Sprite& sprite =
-            effect.sprites.empty() ? render::SoftDot() : effect.sprites[particle.spriteIndex % effect.sprites.size()];
+        const Sprite& sprite = effect.sprites.empty()
+                                   ? render::SoftDot()
+                                   : effect.sprites[particle.spriteIndex % effect.sprites.size()];
         const float age = InverseLerp(0, particle.lifeSeconds, particle.ageSeconds);
         const Vec2 pixels = glm::max(sprite.Size(), 1.0f);
-        Vec2 size = pixels / std::max(pixels.x, pixels.y) * particle.size * unit * Lerp(1.0f, effect.endScale, age);
+        Vec2 size =
+            pixels / std::max(pixels.x, pixels.y) * particle.size * unit * Lerp(1.0f, effect.endScale, age);
 
         float angle = glm::radians(particle.degrees);
         if (effect.stretchSeconds > 0) {
@@ -144,12 +147,15 @@ void ParticleEmitter::Paint(Painter& painter) const {
         pose[3] = toWorld * Vec4(particle.position, 1);
         painter.SetTransform(pose);
         // Fading late keeps a burst bright for most of its life.
-        const Color tint = Lerp(kWhite, effect.endTint, age).WithAlpha(Lerp(1.0f, effect.endTint.a, age * age));
-        painter.Quad(sprite, Rect::Around({}, size), color * particle.color * tint, {{0, 0}, {1, 1}}, effect.blend);
+        const Color tint =
+            Lerp(kWhite, effect.endTint, age).WithAlpha(Lerp(1.0f, effect.endTint.a, age * age));
+        painter.Quad(sprite, Rect::Around({}, size), color * particle.color * tint, {{0, 0}, {1, 1}},
+                     effect.blend);
     }
 }
 
-Ref<ParticleEmitter> PlayEffect(const ParticleEffect& effect, Vec3 position, int sortOrder, Ref<Object> parent) {
+Ref<ParticleEmitter> PlayEffect(const ParticleEffect& effect, Vec3 position, int sortOrder,
+                                Ref<Object> parent) {
     const Ref<Object> object = Object::Create("Effect", parent);
     object->SetPosition(position);
     const Ref<ParticleEmitter> emitter = object->Add<ParticleEmitter>(effect);

@@ -45,7 +45,7 @@ struct ParticleEffect {
     Between startDegrees{0, 360};
     Between degreesPerSecond;
     Vec3 gravity;
-    /// The share of its speed that a particle loses in a second.
+    /// How fast a particle slows down: 1 leaves about a third of its speed after a second.
     float drag = 0;
     /// Above 0 a particle is drawn along its path, longer by what it covers in this many seconds.
     float stretchSeconds = 0;

@@ -15,14 +15,12 @@ Ref<RenderSystem> current;
 }  // namespace
 
 struct RenderSystem::State {
-    std::function<bool()> provideContext;
-    bool askedForContext = false;
     std::optional<render::SceneRenderer> renderer;
     int drawCalls = 0;
 
     /// False when there is no context to draw with.
     bool Prepare() {
-        if (!std::exchange(askedForContext, true) && provideContext && !provideContext()) return false;
+        AboutToDraw.Raise();
         if (!renderer && glGetString(GL_VERSION)) renderer.emplace();
         return renderer.has_value();
     }
@@ -33,8 +31,7 @@ struct RenderSystem::State {
     }
 };
 
-RenderSystem::RenderSystem(std::function<bool()> provideContext) : state_(std::make_unique<State>()) {
-    state_->provideContext = std::move(provideContext);
+RenderSystem::RenderSystem() : state_(std::make_unique<State>()) {
     current = this;
     Loop::Draw.Listen(*this, &RenderSystem::Draw);
     Scene::Cleared.Listen(*this, [this] {

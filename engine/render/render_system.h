@@ -1,10 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 
-#include "engine/core/ref.h"
+#include "engine/core/event.h"
 
 namespace engine {
 
@@ -12,8 +11,10 @@ namespace engine {
 /// which needs a depth buffer and must outlive it. It touches no context until the first of them.
 class RenderSystem : public Tracked {
 public:
-    /// `provideContext` is called once, before the first drawing, and says whether there is a context.
-    explicit RenderSystem(std::function<bool()> provideContext = {});
+    /// Raised before every drawing and screenshot: the last moment to make a context.
+    static inline Event<> AboutToDraw;
+
+    RenderSystem();
     ~RenderSystem() override;
 
     /// Draws the scene as it stands, outside a frame.

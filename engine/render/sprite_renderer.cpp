@@ -14,7 +14,8 @@ void SpriteRenderer::Paint(Painter& painter) const {
     const Vec3 mirror{flipX ? -1 : 1, flipY ? -1 : 1, 1};
     if (facesCamera || flipX || flipY) {
         const Object& object = GetObject();
-        const Mat4 pose = facesCamera ? render::FacingViewer(object, painter.ViewRotation()) : object.WorldMatrix();
+        const Mat4 pose =
+            facesCamera ? render::FacingViewer(object, painter.ViewRotation()) : object.WorldMatrix();
         painter.SetTransform(glm::scale(pose, mirror));
     }
 

@@ -33,7 +33,9 @@ struct Paragraph {
     std::vector<float> widths;
 
     bool IsSpace(size_t index) const { return text.characters[index] == ' '; }
-    float Width(size_t begin, size_t end) const { return std::accumulate(widths.begin() + begin, widths.begin() + end, 0.0f); }
+    float Width(size_t begin, size_t end) const {
+        return std::accumulate(widths.begin() + begin, widths.begin() + end, 0.0f);
+    }
 };
 
 /// A stretch of a paragraph's characters. Lengths are those before any shrinking.
@@ -51,7 +53,8 @@ struct Line {
 Paragraph ShapeParagraph(render::StyledParagraph text, Markup markup, Font font) {
     Paragraph paragraph{std::move(text)};
     std::u32string& characters = paragraph.text.characters;
-    paragraph.shaped = markup == Markup::DisplayOrder ? render::KeepDisplayOrder(characters) : render::ShapeText(characters, font);
+    paragraph.shaped = markup == Markup::DisplayOrder ? render::KeepDisplayOrder(characters)
+                                                      : render::ShapeText(characters, font);
     paragraph.widths.resize(characters.size());
     for (const render::ShapedGlyph& glyph : paragraph.shaped.glyphs) {
         paragraph.widths[glyph.cluster] += glyph.advance * paragraph.text.styles[glyph.cluster].size;
@@ -107,10 +110,12 @@ private:
         lines_.clear();
         float top = 0;
         for (const Paragraph& paragraph : paragraphs_) {
-            const float spacing = style_.lineSpacing * (paragraph.shaped.rightToLeft ? kArabicLineSpacing : 1);
+            const float spacing =
+                style_.lineSpacing * (paragraph.shaped.rightToLeft ? kArabicLineSpacing : 1);
             size_t begin = 0;
             do {
-                Line& line = lines_.emplace_back(TakeLine(paragraph, begin, style_.wrap ? Room().x : kUnlimited));
+                Line& line =
+                    lines_.emplace_back(TakeLine(paragraph, begin, style_.wrap ? Room().x : kUnlimited));
                 line.largestSize = line.begin == line.end ? style_.size : 0;
                 for (size_t i = line.begin; i < line.end; ++i) {
                     line.largestSize = std::max(line.largestSize, paragraph.text.styles[i].size);
@@ -138,7 +143,8 @@ private:
             EndInEllipsis(lines_.back());
         }
         for (Line& line : lines_) {
-            if (!line.endsInEllipsis && line.width > Room().x && style_.font == Font::Text) EndInEllipsis(line);
+            if (!line.endsInEllipsis && line.width > Room().x && style_.font == Font::Text)
+                EndInEllipsis(line);
         }
         return std::ranges::any_of(lines_, &Line::endsInEllipsis);
     }
@@ -147,7 +153,8 @@ private:
         const Paragraph& paragraph = *line.paragraph;
         const float ellipsisWidth = render::AdvanceEms(render::FindGlyph(kEllipsis)) * line.largestSize;
         size_t end = line.begin;
-        for (float width = ellipsisWidth; end < line.end && width + paragraph.widths[end] <= Room().x; ++end) {
+        for (float width = ellipsisWidth; end < line.end && width + paragraph.widths[end] <= Room().x;
+             ++end) {
             width += paragraph.widths[end];
         }
         while (end > line.begin && paragraph.IsSpace(end - 1)) --end;
@@ -158,7 +165,8 @@ private:
 
     void Place(const Line& line, TextLayout::Data& data) const {
         const float spareWidth = data.size.x - line.width * scale_;
-        Vec2 pen{spareWidth * static_cast<float>(style_.align) / 2, -(line.top + line.largestSize * metrics_.baseline) * scale_};
+        Vec2 pen{spareWidth * static_cast<float>(style_.align) / 2,
+                 -(line.top + line.largestSize * metrics_.baseline) * scale_};
         const auto put = [&](const render::ShapedGlyph& glyph, render::CharacterStyle style) {
             style.size *= scale_;
             data.glyphs.push_back({glyph.id, pen + glyph.offset * style.size, style});
@@ -173,7 +181,8 @@ private:
         if (line.endsInEllipsis && paragraph.shaped.rightToLeft) putEllipsis();
         // The glyphs of a line keep the order that they have in their whole paragraph.
         for (const render::ShapedGlyph& glyph : paragraph.shaped.glyphs) {
-            if (glyph.cluster >= line.begin && glyph.cluster < line.end) put(glyph, paragraph.text.styles[glyph.cluster]);
+            if (glyph.cluster >= line.begin && glyph.cluster < line.end)
+                put(glyph, paragraph.text.styles[glyph.cluster]);
         }
         if (line.endsInEllipsis && !paragraph.shaped.rightToLeft) putEllipsis();
     }

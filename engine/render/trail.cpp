@@ -72,7 +72,8 @@ void Trail::Paint(Painter& painter) const {
     for (size_t i = 0; i < way.size(); ++i) {
         const Vec3 along = way[std::min(i + 1, way.size() - 1)].position - way[i > 0 ? i - 1 : 0].position;
         const float age = InverseLerp(0, oldestSeconds, way[i].ageSeconds);
-        const Vec3 side = Normalized(glm::cross(viewDirection, along)) * Lerp(headWidth, tailWidth, age) / 2.0f;
+        const Vec3 side =
+            Normalized(glm::cross(viewDirection, along)) * Lerp(headWidth, tailWidth, age) / 2.0f;
         const Color shade = color * Lerp(kWhite, tailTint, age);
         const PaintVertex left{way[i].position + side, {1 - age, 1}, shade};
         const PaintVertex right{way[i].position - side, {1 - age, 0}, shade};

@@ -12,7 +12,8 @@ void WorldText::Paint(Painter& painter) const {
         laidOutStyle_ = style;
     }
     const Object& object = GetObject();
-    const Mat4 pose = facesCamera ? render::FacingViewer(object, painter.ViewRotation()) : object.WorldMatrix();
+    const Mat4 pose =
+        facesCamera ? render::FacingViewer(object, painter.ViewRotation()) : object.WorldMatrix();
     painter.SetTransform(glm::scale(pose, Vec3{1 / pixelsPerUnit}));
     painter.Text(layout_, {}, color);
 }

@@ -21,7 +21,8 @@ constexpr float kMostTexelsPerPixel = 1.5f;
 int LevelFor(float texelsPerPixel) {
     const float excess = texelsPerPixel / kMostTexelsPerPixel;
     if (!(excess >= 1)) return 0;
-    return static_cast<int>(std::bit_width(static_cast<unsigned>(std::min<float>(excess, kLargestPictureSide))));
+    return static_cast<int>(
+        std::bit_width(static_cast<unsigned>(std::min<float>(excess, kLargestPictureSide))));
 }
 
 gl::Texture MakeArray(glm::ivec2 size, int layers) {
@@ -34,8 +35,8 @@ gl::Texture MakeArray(glm::ivec2 size, int layers) {
 
 void Upload(GLuint array, const Bitmap& bitmap, glm::ivec2 corner, int layer) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, array);
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, corner.x, corner.y, layer, bitmap.size.x, bitmap.size.y, 1, GL_RGBA,
-                    GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, corner.x, corner.y, layer, bitmap.size.x, bitmap.size.y, 1,
+                    GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ void Upload(GLuint array, const Bitmap& bitmap, glm::ivec2 corner, int layer) {
 void Atlas::BeginFrame(float logicalPerPixel) {
     displayLevel_ = LevelFor(logicalPerPixel);
     if (texelsOfOneFrame_ == 0) texelsOfOneFrame_ = TexelsInUse();
-    const bool resourcesChanged = std::exchange(resourceRevision_, Resources::Revision()) != Resources::Revision();
+    const bool resourcesChanged =
+        std::exchange(resourceRevision_, Resources::Revision()) != Resources::Revision();
     const bool overfull = TexelsInUse() > texelsOfOneFrame_ + kSpareTexels;
     if (std::exchange(releaseWanted_, false) || resourcesChanged || overfull) Clear();
 }
@@ -96,9 +98,11 @@ void Atlas::PackLevels(PackedSprite& packed, int finestLevel) {
 }
 
 const AtlasGlyph* Atlas::Find(GlyphId glyph) {
-    const auto [entry, isNew] = glyphs_.try_emplace(static_cast<std::uint32_t>(glyph.face) << 24 | glyph.index);
+    const auto [entry, isNew] =
+        glyphs_.try_emplace(static_cast<std::uint32_t>(glyph.face) << 24 | glyph.index);
     if (isNew) {
-        if (const auto field = RenderGlyph(glyph)) entry->second = {Pack(field->bitmap, field->bitmap.size), field->bounds};
+        if (const auto field = RenderGlyph(glyph))
+            entry->second = {Pack(field->bitmap, field->bitmap.size), field->bounds};
     }
     return entry->second.region.texture ? &entry->second : nullptr;
 }
@@ -113,7 +117,9 @@ AtlasRegion Atlas::Pack(const Bitmap& bitmap, Vec2 extent) {
     shelf.usedWidth += padded.size.x;
     Upload(pages_, padded, corner, shelf.page);
     const Vec2 inside = corner + 1;
-    return {&pages_, static_cast<float>(shelf.page), {inside / Vec2(kPageSide), (inside + extent) / Vec2(kPageSide)}};
+    return {&pages_,
+            static_cast<float>(shelf.page),
+            {inside / Vec2(kPageSide), (inside + extent) / Vec2(kPageSide)}};
 }
 
 AtlasRegion Atlas::PackAlone(const Bitmap& bitmap, Vec2 extent) {
@@ -134,7 +140,8 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
     if (best) return *best;
 
     const auto hasRoom = [height](int usedHeight) { return usedHeight + height <= kPageSide; };
-    const int page = static_cast<int>(std::ranges::find_if(usedPageHeights_, hasRoom) - usedPageHeights_.begin());
+    const int page =
+        static_cast<int>(std::ranges::find_if(usedPageHeights_, hasRoom) - usedPageHeights_.begin());
     if (page == std::ssize(usedPageHeights_)) AddPage();
     shelves_.push_back({.page = page, .bottom = usedPageHeights_[page], .height = height});
     usedPageHeights_[page] += height;

@@ -26,7 +26,8 @@ std::array<PaintVertex, 4> Corners(Rect area, Rect uv, Color color) {
 
 /// A bit for each side of the view that a point in clip space lies beyond.
 unsigned SidesPassed(Vec4 point) {
-    return (point.x < -point.w) | (point.x > point.w) << 1 | (point.y < -point.w) << 2 | (point.y > point.w) << 3;
+    return (point.x < -point.w) | (point.x > point.w) << 1 | (point.y < -point.w) << 2 |
+           (point.y > point.w) << 3;
 }
 
 }  // namespace
@@ -42,7 +43,9 @@ void BatchPainter::SetView(const Mat4& viewProjection, Quat viewRotation, Vec2 s
 float BatchPainter::PixelsPerUnit(Vec2 point) const {
     const Vec4 center = toClipSpace_ * Vec4(point, 0, 1);
     const float depth = std::max(center.w, kSmallestDepth);
-    const auto onScreen = [&](Vec4 axis) { return (Vec2(axis) - Vec2(center) * axis.w / depth) / depth * halfScreen_; };
+    const auto onScreen = [&](Vec4 axis) {
+        return (Vec2(axis) - Vec2(center) * axis.w / depth) / depth * halfScreen_;
+    };
     return std::sqrt(ParallelogramArea(onScreen(toClipSpace_[0]), onScreen(toClipSpace_[1])));
 }
 
@@ -64,7 +67,8 @@ float BatchPainter::TexelsPerPixel(const Sprite& sprite, std::span<const PaintVe
 
 bool BatchPainter::IsOffScreen(Rect area) const {
     unsigned passedByAll = ~0u;
-    for (const PaintVertex& corner : Corners(area, {}, {})) passedByAll &= SidesPassed(toClipSpace_ * Vec4(corner.position, 1));
+    for (const PaintVertex& corner : Corners(area, {}, {}))
+        passedByAll &= SidesPassed(toClipSpace_ * Vec4(corner.position, 1));
     return passedByAll != 0;
 }
 
@@ -79,17 +83,19 @@ void BatchPainter::AddPolygon(const Fill& fill, std::span<const PaintVertex> cor
     for (const PaintVertex& corner : corners) {
         const Color color = corner.color * tint_;
         const float alpha = Clamp01(color.a);
-        polygon_.push_back({.position = toClipSpace_ * Vec4(corner.position, 1),
-                            .uv = {fill.region.uv.min + corner.uv * fill.region.uv.Size(), fill.region.layer},
-                            .ramp = fill.ramp,
-                            .color = {Vec3{color.r, color.g, color.b} * alpha, blend == Blend::Alpha ? alpha : 0}});
+        polygon_.push_back(
+            {.position = toClipSpace_ * Vec4(corner.position, 1),
+             .uv = {fill.region.uv.min + corner.uv * fill.region.uv.Size(), fill.region.layer},
+             .ramp = fill.ramp,
+             .color = {Vec3{color.r, color.g, color.b} * alpha, blend == Blend::Alpha ? alpha : 0}});
     }
     const bool isRounded = clips_.Apply(polygon_);
     list_.Add(polygon_, fill.region.texture, isRounded);
 }
 
 void BatchPainter::AddRect(const Fill& fill, Rect area, Rect uv, Color color, Blend blend) {
-    if (area.min.x != area.max.x && area.min.y != area.max.y) AddPolygon(fill, Corners(area, uv, color), blend);
+    if (area.min.x != area.max.x && area.min.y != area.max.y)
+        AddPolygon(fill, Corners(area, uv, color), blend);
 }
 
 void BatchPainter::Quad(const Sprite& sprite, Rect area, Color color, Rect uv, Blend blend) {
@@ -116,7 +122,9 @@ void BatchPainter::Sliced(const Sprite& sprite, Rect area, Color color, float bo
     const Vec2 uvCuts[] = {{0, 0}, lower / sprite.Size(), 1.0f - upper / sprite.Size(), {1, 1}};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const auto cell = [&](const Vec2* at) { return Rect{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}}; };
+            const auto cell = [&](const Vec2* at) {
+                return Rect{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}};
+            };
             AddRect(*fill, cell(cuts), cell(uvCuts), color, Blend::Alpha);
         }
     }
@@ -125,7 +133,8 @@ void BatchPainter::Sliced(const Sprite& sprite, Rect area, Color color, float bo
 void BatchPainter::Triangles(const Sprite& sprite, std::span<const PaintVertex> vertices, Blend blend) {
     if (tint_.a <= 0 || vertices.empty()) return;
     const auto fill = FillWith(sprite, TexelsPerPixel(sprite, vertices));
-    for (; fill && vertices.size() >= 3; vertices = vertices.subspan(3)) AddPolygon(*fill, vertices.first(3), blend);
+    for (; fill && vertices.size() >= 3; vertices = vertices.subspan(3))
+        AddPolygon(*fill, vertices.first(3), blend);
 }
 
 void BatchPainter::Text(const TextLayout& text, Rect box, Color color) {
@@ -151,7 +160,8 @@ void BatchPainter::Text(const TextLayout& text, Rect box, Color color) {
     }
 }
 
-void BatchPainter::AddGlyph(const TextLayout::Data::Glyph& glyph, const TextLayer& layer, float pixelsPerUnit) {
+void BatchPainter::AddGlyph(const TextLayout::Data::Glyph& glyph, const TextLayer& layer,
+                            float pixelsPerUnit) {
     const CharacterStyle& style = glyph.style;
     const AtlasGlyph* packed = style.size > 0 ? atlas_.Find(glyph.id) : nullptr;
     if (!packed) return;
@@ -167,8 +177,9 @@ void BatchPainter::AddGlyph(const TextLayout::Data::Glyph& glyph, const TextLaye
     const float trimEms = kFieldReachEms - growthEms - pixelEms;
     const Vec2 uvTrim = trimEms / packed->bounds.Size();
     const bool isMarked = layer.takesMarkupColors && style.color;
-    auto corners = Corners({packed->bounds.min + trimEms, packed->bounds.max - trimEms}, {uvTrim, 1.0f - uvTrim},
-                           isMarked ? *style.color * kWhite.WithAlpha(layer.color.a) : layer.color);
+    auto corners =
+        Corners({packed->bounds.min + trimEms, packed->bounds.max - trimEms}, {uvTrim, 1.0f - uvTrim},
+                isMarked ? *style.color * kWhite.WithAlpha(layer.color.a) : layer.color);
     for (PaintVertex& corner : corners) {
         if (style.italic) corner.position.x += corner.position.y * kItalicSlant;
         corner.position = corner.position * style.size + Vec3(layer.origin + glyph.pen, 0);

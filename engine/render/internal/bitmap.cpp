@@ -34,9 +34,11 @@ PictureHeader ReadPngHeader(std::string_view bytes) {
     const std::string_view chunk = bytes.substr(std::min(kSecondChunkOffset + 4, bytes.size()));
     if (chunk.starts_with(kBorderChunk)) {
         const size_t chunkEnd = size_t{4} + BigEndian(bytes, kSecondChunkOffset, 4);
-        const std::string text(chunk.substr(0, std::max(chunkEnd, kBorderChunk.size())).substr(kBorderChunk.size()));
+        const std::string text(
+            chunk.substr(0, std::max(chunkEnd, kBorderChunk.size())).substr(kBorderChunk.size()));
         Vec4& border = header.border;
-        if (std::sscanf(text.c_str(), "%f %f %f %f", &border.x, &border.y, &border.z, &border.w) != 4) border = {};
+        if (std::sscanf(text.c_str(), "%f %f %f %f", &border.x, &border.y, &border.z, &border.w) != 4)
+            border = {};
     }
     return header;
 }
@@ -121,7 +123,8 @@ std::optional<std::string> EncodePng(const Bitmap& bitmap) {
     if (!surface) return std::nullopt;
     for (int y = 0; y < surface->h; ++y) {
         auto* target = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < surface->w; ++x) std::copy_n(&bitmap.At(x, surface->h - 1 - y).r, 3, target + 3 * x);
+        for (int x = 0; x < surface->w; ++x)
+            std::copy_n(&bitmap.At(x, surface->h - 1 - y).r, 3, target + 3 * x);
     }
 
     // Four bytes a pixel and a page for the chunks hold even a picture that does not compress at all.

@@ -25,10 +25,11 @@ void ClipStack::Push(const Mat4& toClipSpace, Rect area, float cornerRadius) {
     const Vec2 scale{glm::length(right), glm::length(up)};
     const Vec2 halfSize = glm::max(area.Size(), 0.0f) * scale / 2.0f;
     const Vec2 axis = scale.x > 0 ? right / scale.x : Vec2{1, 0};
-    clips_.push_back({.center = Vec2(toClipSpace * Vec4(area.Center(), 0, 1)) * halfScreen_,
-                      .axes = {axis, {-axis.y, axis.x}},
-                      .halfSize = halfSize,
-                      .radius = std::min({cornerRadius * std::min(scale.x, scale.y), halfSize.x, halfSize.y})});
+    clips_.push_back(
+        {.center = Vec2(toClipSpace * Vec4(area.Center(), 0, 1)) * halfScreen_,
+         .axes = {axis, {-axis.y, axis.x}},
+         .halfSize = halfSize,
+         .radius = std::min({cornerRadius * std::min(scale.x, scale.y), halfSize.x, halfSize.y})});
 }
 
 void ClipStack::Pop() {
@@ -54,7 +55,9 @@ bool ClipStack::Apply(std::vector<BatchVertex>& polygon) {
 }
 
 void ClipStack::CutToSide(std::vector<BatchVertex>& polygon, const Clip& clip, int axis, float sign) {
-    const auto depth = [&](const BatchVertex& vertex) { return clip.halfSize[axis] - sign * PlaceIn(clip, vertex)[axis]; };
+    const auto depth = [&](const BatchVertex& vertex) {
+        return clip.halfSize[axis] - sign * PlaceIn(clip, vertex)[axis];
+    };
     if (std::ranges::all_of(polygon, [&](const BatchVertex& vertex) { return depth(vertex) >= 0; })) return;
 
     scratch_.clear();

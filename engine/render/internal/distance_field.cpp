@@ -13,7 +13,9 @@ public:
         : texels_(texels), step_(step), points_(texels.x * texels.y, Vec2{kFarAway}) {}
 
     glm::ivec2 CenterPixel(glm::ivec2 texel) const { return texel * step_ + step_ / 2; }
-    float Distance(glm::ivec2 texel) const { return glm::distance(points_[Index(texel)], Vec2(CenterPixel(texel))); }
+    float Distance(glm::ivec2 texel) const {
+        return glm::distance(points_[Index(texel)], Vec2(CenterPixel(texel)));
+    }
 
     void OfferToTexelsAround(Vec2 point) {
         const glm::ivec2 home = glm::ivec2(point) / step_;
@@ -39,13 +41,16 @@ public:
     }
 
 private:
-    bool Has(glm::ivec2 texel) const { return texel.x >= 0 && texel.y >= 0 && texel.x < texels_.x && texel.y < texels_.y; }
+    bool Has(glm::ivec2 texel) const {
+        return texel.x >= 0 && texel.y >= 0 && texel.x < texels_.x && texel.y < texels_.y;
+    }
     int Index(glm::ivec2 texel) const { return texel.y * texels_.x + texel.x; }
 
     void Offer(glm::ivec2 texel, Vec2 point) {
         Vec2& nearest = points_[Index(texel)];
         const Vec2 center = CenterPixel(texel);
-        if (glm::dot(point - center, point - center) < glm::dot(nearest - center, nearest - center)) nearest = point;
+        if (glm::dot(point - center, point - center) < glm::dot(nearest - center, nearest - center))
+            nearest = point;
     }
 
     glm::ivec2 texels_;
@@ -65,7 +70,8 @@ Bitmap DistanceField(std::span<const std::uint8_t> coverage, glm::ivec2 size, in
             const float here = depth({x, y});
             for (const glm::ivec2& way : {glm::ivec2{1, 0}, {0, 1}}) {
                 const float next = depth(glm::ivec2{x, y} + way);
-                if (here * next < 0) edges.OfferToTexelsAround(Vec2(x, y) + Vec2(way) * (here / (here - next)));
+                if (here * next < 0)
+                    edges.OfferToTexelsAround(Vec2(x, y) + Vec2(way) * (here / (here - next)));
             }
         }
     }

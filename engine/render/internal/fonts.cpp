@@ -12,8 +12,8 @@
 namespace engine::render {
 namespace {
 
-constexpr std::array kFontFiles{"fonts/Quicksand-Bold.ttf", "fonts/NotoSansArabic-Bold.ttf", "fonts/NotoSans-Bold.ttf",
-                                "fonts/MaterialIcons-Regular.ttf"};
+constexpr std::array kFontFiles{"fonts/Quicksand-Bold.ttf", "fonts/NotoSansArabic-Bold.ttf",
+                                "fonts/NotoSans-Bold.ttf", "fonts/MaterialIcons-Regular.ttf"};
 /// Pixels of a rasterised glyph to a texel of its field. Odd, so that a texel's centre is a pixel's.
 constexpr int kOversampling = 3;
 constexpr int kReachPixels = static_cast<int>(kFieldReachEms * kFacePixelsPerEm + 0.5f);
@@ -28,7 +28,8 @@ public:
 
     FT_Face Get(Face face) {
         Entry& entry = entries_[static_cast<size_t>(face)];
-        if (!entry.face && entry.triedRevision != Resources::Revision()) Open(entry, kFontFiles[static_cast<size_t>(face)]);
+        if (!entry.face && entry.triedRevision != Resources::Revision())
+            Open(entry, kFontFiles[static_cast<size_t>(face)]);
         return entry.face;
     }
 
@@ -95,7 +96,8 @@ std::optional<GlyphField> RenderGlyph(GlyphId glyph) {
 
     const Vec2 corner = glm::ivec2(slot->bitmap_left, slot->bitmap_top - inkSize.y) - kReachPixels;
     const Vec2 em(kFacePixelsPerEm);
-    return GlyphField{DistanceField(coverage, size, kOversampling, kReachPixels), {corner / em, (corner + Vec2(size)) / em}};
+    return GlyphField{DistanceField(coverage, size, kOversampling, kReachPixels),
+                      {corner / em, (corner + Vec2(size)) / em}};
 }
 
 }  // namespace engine::render

@@ -51,7 +51,8 @@ void main() {
 })";
 
 bool IsLarge(std::span<const BatchVertex> polygon) {
-    const Vec2 diagonal = glm::abs(Vec2(polygon[2].position) / polygon[2].position.w - Vec2(polygon[0].position) / polygon[0].position.w);
+    const Vec2 diagonal = glm::abs(Vec2(polygon[2].position) / polygon[2].position.w -
+                                   Vec2(polygon[0].position) / polygon[0].position.w);
     return diagonal.x * diagonal.y / 4 > kLargeScreenShare;
 }
 
@@ -70,7 +71,8 @@ PaintList::PaintList() {
     gl::SetAttribute(5, 1, GL_FLOAT, kStride, offsetof(BatchVertex, clipRadius));
 }
 
-bool PaintList::CanJoinLastBatch(std::span<const BatchVertex> polygon, const gl::Texture* texture, bool isRounded) const {
+bool PaintList::CanJoinLastBatch(std::span<const BatchVertex> polygon, const gl::Texture* texture,
+                                 bool isRounded) const {
     if (batches_.empty()) return false;
     const Batch& last = batches_.back();
     if (last.texture == texture && last.isRounded == isRounded) return true;
@@ -80,7 +82,8 @@ bool PaintList::CanJoinLastBatch(std::span<const BatchVertex> polygon, const gl:
 
 void PaintList::Add(std::span<const BatchVertex> polygon, const gl::Texture* texture, bool isRounded) {
     if (polygon.size() < 3) return;
-    if (!CanJoinLastBatch(polygon, texture, isRounded)) batches_.push_back({texture, isRounded, indices_.size()});
+    if (!CanJoinLastBatch(polygon, texture, isRounded))
+        batches_.push_back({texture, isRounded, indices_.size()});
 
     const auto first = static_cast<GLuint>(vertices_.size());
     vertices_.insert(vertices_.end(), polygon.begin(), polygon.end());
@@ -94,8 +97,9 @@ const gl::Program& PaintList::ProgramFor(const Batch& batch) {
     const bool isTextured = batch.texture != nullptr;
     std::optional<gl::Program>& program = programs_[isTextured][batch.isRounded];
     if (!program) {
-        program.emplace(fmt::format("#define TEXTURED {:d}\n#define ROUNDED {:d}", isTextured, batch.isRounded),
-                        kVertexShader, kFragmentShader);
+        program.emplace(
+            fmt::format("#define TEXTURED {:d}\n#define ROUNDED {:d}", isTextured, batch.isRounded),
+            kVertexShader, kFragmentShader);
     }
     return *program;
 }

@@ -42,7 +42,8 @@ private:
         size_t indexCount = 0;
     };
 
-    bool CanJoinLastBatch(std::span<const BatchVertex> polygon, const gl::Texture* texture, bool isRounded) const;
+    bool CanJoinLastBatch(std::span<const BatchVertex> polygon, const gl::Texture* texture,
+                          bool isRounded) const;
     const gl::Program& ProgramFor(const Batch& batch);
 
     std::vector<BatchVertex> vertices_;

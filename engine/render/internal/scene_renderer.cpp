@@ -43,12 +43,13 @@ void SceneRenderer::PaintBackground(const Camera& camera) {
     const Vec2 screen = Screen::Size();
     if (const Vec2 picture = camera.backdrop.Size(); picture.x > 0) {
         const Vec2 cover = picture * std::max(screen.x / picture.x, screen.y / picture.y);
-        painter_.Quad(camera.backdrop, Rect::Around(screen / 2.0f, cover), kWhite, {{0, 0}, {1, 1}}, Blend::Alpha);
+        painter_.Quad(camera.backdrop, Rect::Around(screen / 2.0f, cover), kWhite, {{0, 0}, {1, 1}},
+                      Blend::Alpha);
     } else {
         const PaintVertex bottomLeft{{0, 0, 0}, {}, camera.skyBottom};
         const PaintVertex topRight{{screen, 0}, {}, camera.skyTop};
-        const PaintVertex sky[] = {bottomLeft, {{0, screen.y, 0}, {}, camera.skyTop}, topRight,
-                                   bottomLeft, topRight, {{screen.x, 0, 0}, {}, camera.skyBottom}};
+        const PaintVertex sky[] = {bottomLeft, {{0, screen.y, 0}, {}, camera.skyTop},   topRight, bottomLeft,
+                                   topRight,   {{screen.x, 0, 0}, {}, camera.skyBottom}};
         painter_.Triangles({}, sky, Blend::Alpha);
     }
     painter_.Flush();
@@ -63,9 +64,11 @@ void SceneRenderer::PaintVisuals(const Camera& camera) {
     std::vector<Seen> seen;
     for (const Visual* visual : drawables_.visuals) {
         const Object& object = visual->GetObject();
-        if (camera.layers & LayerBit(object.Layer())) seen.push_back({visual, glm::dot(object.Position(), forward)});
+        if (camera.layers & LayerBit(object.Layer()))
+            seen.push_back({visual, glm::dot(object.Position(), forward)});
     }
-    std::ranges::stable_sort(seen, {}, [](const Seen& item) { return std::pair(item.visual->sortOrder, -item.distance); });
+    std::ranges::stable_sort(
+        seen, {}, [](const Seen& item) { return std::pair(item.visual->sortOrder, -item.distance); });
 
     painter_.SetView(camera.ViewProjection(), camera.GetObject().Rotation(), Screen::PixelSize());
     for (const Seen& item : seen) {

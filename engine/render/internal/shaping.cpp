@@ -31,7 +31,8 @@ bool LeansOnPrevious(char32_t character) {
 bool AssignFaces(raqm_t* shaper, const std::u32string& characters, Font font) {
     Face face = Face::Icons;
     for (size_t i = 0; i < characters.size(); ++i) {
-        if (font == Font::Text && (i == 0 || !LeansOnPrevious(characters[i]))) face = FindGlyph(characters[i]).face;
+        if (font == Font::Text && (i == 0 || !LeansOnPrevious(characters[i])))
+            face = FindGlyph(characters[i]).face;
         const FT_Face loaded = LoadFace(face);
         if (!loaded || !raqm_set_freetype_face_range(shaper, loaded, i, 1)) return false;
     }
@@ -51,10 +52,11 @@ ShapedParagraph ShapeAfresh(const std::u32string& characters, Font font) {
     const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> owner(raqm_create(), raqm_destroy);
     raqm_t* shaper = owner.get();
     const std::vector<std::uint32_t> text(characters.begin(), characters.end());
-    const bool laidOut = raqm_set_text(shaper, text.data(), text.size()) &&
-                         raqm_set_par_direction(shaper, shaped.rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR) &&
-                         raqm_set_freetype_load_flags(shaper, FT_LOAD_NO_HINTING) &&
-                         AssignFaces(shaper, characters, font) && raqm_layout(shaper);
+    const bool laidOut =
+        raqm_set_text(shaper, text.data(), text.size()) &&
+        raqm_set_par_direction(shaper, shaped.rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR) &&
+        raqm_set_freetype_load_flags(shaper, FT_LOAD_NO_HINTING) && AssignFaces(shaper, characters, font) &&
+        raqm_layout(shaper);
     if (!laidOut) return shaped;
 
     size_t count = 0;
@@ -74,7 +76,8 @@ ShapedParagraph ShapeText(const std::u32string& characters, Font font) {
     // The shaper reads a font's tables anew for every text, and the same few texts come again and again.
     static std::map<std::pair<Font, std::u32string>, ShapedParagraph> remembered;
     if (characters.empty()) return {};
-    if (const auto known = remembered.find({font, characters}); known != remembered.end()) return known->second;
+    if (const auto known = remembered.find({font, characters}); known != remembered.end())
+        return known->second;
 
     ShapedParagraph shaped = ShapeAfresh(characters, font);
     if (remembered.size() >= kMostRememberedTexts) remembered.clear();
@@ -84,8 +87,8 @@ ShapedParagraph ShapeText(const std::u32string& characters, Font font) {
 
 ShapedParagraph KeepDisplayOrder(std::u32string& characters) {
     ShapedParagraph shaped;
-    shaped.rightToLeft =
-        2 * std::ranges::count_if(characters, IsRightToLeftLetter) > std::ranges::count_if(characters, IsLetter);
+    shaped.rightToLeft = 2 * std::ranges::count_if(characters, IsRightToLeftLetter) >
+                         std::ranges::count_if(characters, IsLetter);
     for (size_t i = 0; i < characters.size(); ++i) {
         if (fribidi_get_bidi_type(characters[i]) == FRIBIDI_TYPE_BN) continue;
         const GlyphId glyph = FindGlyph(characters[i]);

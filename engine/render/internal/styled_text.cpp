@@ -11,9 +11,10 @@ constexpr int kLargestSize = 1000;
 constexpr size_t kLongestTag = 24;
 
 constexpr std::pair<std::string_view, std::uint32_t> kColorNames[] = {
-    {"black", 0x000000},  {"blue", 0x3FB6FF},    {"brown", 0xA5642A},  {"cyan", 0x00FFFF},   {"gray", 0x808080},
-    {"green", 0x3DDC84},  {"grey", 0x808080},    {"lime", 0x00FF00},   {"magenta", 0xFF00FF}, {"orange", 0xFFA500},
-    {"purple", 0xA66BFF}, {"red", 0xFF5C6C},     {"silver", 0xC0C0C0}, {"white", 0xFFFFFF},  {"yellow", 0xFFC83D},
+    {"black", 0x000000},   {"blue", 0x3FB6FF},   {"brown", 0xA5642A},  {"cyan", 0x00FFFF},
+    {"gray", 0x808080},    {"green", 0x3DDC84},  {"grey", 0x808080},   {"lime", 0x00FF00},
+    {"magenta", 0xFF00FF}, {"orange", 0xFFA500}, {"purple", 0xA66BFF}, {"red", 0xFF5C6C},
+    {"silver", 0xC0C0C0},  {"white", 0xFFFFFF},  {"yellow", 0xFFC83D},
 };
 
 /// Removes the first character from `text`, which must not be empty.
@@ -32,7 +33,8 @@ char32_t TakeCharacter(std::string_view& text) {
     }
     constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
     const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
-    return character < kSmallestOfLength[length] || character > 0x10FFFF || isSurrogate ? kReplacementMark : character;
+    return character < kSmallestOfLength[length] || character > 0x10FFFF || isSurrogate ? kReplacementMark
+                                                                                        : character;
 }
 
 std::optional<std::uint32_t> ParseNumber(std::string_view digits, int base) {
@@ -73,7 +75,8 @@ public:
 private:
     bool Open(std::string_view tag) {
         std::string_view value = tag.substr(tag.find('=') + 1);
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
 
         if (tag == "b") {
             ++boldDepth_;
@@ -81,7 +84,8 @@ private:
             ++italicDepth_;
         } else if (const auto color = ParseColor(value); color && tag.starts_with("color=")) {
             colors_.push_back(color);
-        } else if (const auto size = ParseNumber(value, 10); size && *size <= kLargestSize && tag.starts_with("size=")) {
+        } else if (const auto size = ParseNumber(value, 10);
+                   size && *size <= kLargestSize && tag.starts_with("size=")) {
             sizes_.push_back(static_cast<float>(*size));
         } else {
             return false;

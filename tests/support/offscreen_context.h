@@ -1,0 +1,41 @@
+#pragma once
+
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "engine/core/math.h"
+
+namespace support {
+
+/// An OpenGL ES 3 context that needs no display, current for as long as it lives.
+class OffscreenContext {
+public:
+    explicit OffscreenContext(glm::ivec2 size) {
+        if (SDL_VideoInit("offscreen") != 0) throw std::runtime_error(SDL_GetError());
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+            SDL_GL_SetAttribute(channel, 8);
+        }
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        window_ = SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL);
+        context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+        if (!context_) throw std::runtime_error(SDL_GetError());
+    }
+    ~OffscreenContext() {
+        SDL_GL_DeleteContext(context_);
+        SDL_DestroyWindow(window_);
+        SDL_VideoQuit();
+        SDL_Quit();
+    }
+    OffscreenContext(const OffscreenContext&) = delete;
+    OffscreenContext& operator=(const OffscreenContext&) = delete;
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+};
+
+}  // namespace support
