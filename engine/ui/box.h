@@ -25,7 +25,8 @@ struct Margins {
 /// The rectangle of a UI object, tied to its parent's. The object's origin is the box's pivot, so moving,
 /// turning or scaling the object does the same to the box; under a canvas, world space is the logical
 /// screen. When the parent's box changes, this one keeps its distance from its anchors.
-/// A new box is 100 x 100 and centred in its parent.
+/// A new box is 100 x 100 and centred in its parent. An object without a box passes its own parent's size
+/// on to its children.
 class Box : public Component {
 public:
     /// Ties it to one point of the parent, with its pivot `offset` away from there.
@@ -48,6 +49,25 @@ public:
     /// The smallest upright rectangle of the logical screen that holds it.
     Rect ScreenRect() const;
     bool Contains(Vec2 screenPoint) const;
+    /// Whether its length along x (0) or y (1) follows the parent's.
+    bool IsStretched(int axis) const { return anchorMin_[axis] != anchorMax_[axis]; }
+
+    /// Catches up with a parent's rectangle that is now `parentRect`. For the layout pass.
+    void Follow(Rect parentRect);
+
+private:
+    void OnAttach() override;
+    void OnParentChanged() override;
+
+    Vec2 AnchorSpan() const { return (anchorMax_ - anchorMin_) * parentRect_.Size(); }
+    Vec2 AnchorPoint() const;
+
+    // The position is the object's alone, so that tweens and drags need not know about boxes.
+    Vec2 anchorMin_{0.5f};
+    Vec2 anchorMax_{0.5f};
+    Vec2 pivot_{0.5f};
+    Vec2 sizeBeyondAnchors_{100};
+    Rect parentRect_;
 };
 
 /// A new child of `parent` with a box of that size at its centre.

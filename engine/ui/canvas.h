@@ -12,13 +12,25 @@ public:
     explicit Canvas(int order = 0) { sortOrder = order; }
 
     void Paint(Painter& painter) const override;
+
+private:
+    void OnAttach() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnParentChanged() override { CoverScreen(); }
+    void CoverScreen();
 };
 
 /// A new root object with a canvas.
 Ref<Object> AddCanvas(std::string name, int sortOrder = 0);
 
 /// Keeps its box on the part of the screen that no notch or system bar covers.
-class SafeArea : public Component {};
+/// Its parent should cover the screen; inside another safe area it fills its parent.
+class SafeArea : public Component {
+    void OnAttach() override;
+    void OnEnable() override { Fit(); }
+    void Fit();
+};
 
 /// Fades, or shuts off, a whole subtree.
 class Group : public Component {
@@ -35,6 +47,9 @@ class Mask : public Component {
 public:
     /// Half the box's side makes a circle.
     float cornerRadius = 0;
+
+private:
+    void OnAttach() override;
 };
 
 }  // namespace engine

@@ -18,11 +18,22 @@ public:
     /// Raised for every change, by a tap or by Select.
     Event<int> Changed;
 
-    const std::vector<std::string>& Options() const;
+    const std::vector<std::string>& Options() const { return options_; }
     void SetOptions(std::vector<std::string> options);
-    int Selected() const;
+    int Selected() const { return selected_; }
     /// Also closes the list.
     void Select(int index);
+
+private:
+    void OnActivate() override;
+    void OnEnable() override { ShowCaption(); }
+    void OnDisable() override;
+    void ShowCaption();
+    void Close();
+
+    std::vector<std::string> options_;
+    int selected_ = 0;
+    Ref<Object> openList_;
 };
 
 }  // namespace engine

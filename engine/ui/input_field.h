@@ -23,10 +23,26 @@ public:
     Event<const std::string&> Changed;
     Event<const std::string&> EditEnded;
 
-    const std::string& Text() const;
+    const std::string& Text() const { return text_; }
     void SetText(std::string text);
     bool HasFocus() const;
     void Focus();
+
+private:
+    void OnActivate() override { Focus(); }
+    void OnEnable() override { Show(); }
+    void OnDisable() override;
+    void OnFrame() override;
+
+    void TakeKeys();
+    bool Accepts(const std::string& text, std::string_view character) const;
+    void EndEdit();
+    void Show();
+    void ShowCaret();
+
+    std::string text_;
+    Ref<Graphic> caret_;
+    float caretSeconds_ = 0;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ public:
     float min = 0;
     float max = 1;
     bool wholeNumbers = false;
-    /// Both optional.
+    /// Both optional. The knob travels the width of its own parent.
     Ref<Image> fill;
     Ref<Box> knob;
 
@@ -20,6 +20,16 @@ public:
 
     float Value() const;
     void SetValue(float value);
+
+private:
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override { MoveTo(event.position); }
+    void OnEnable() override { Show(); }
+    void OnLateFrame() override { Show(); }
+    void MoveTo(Vec2 screenPoint);
+    void Show();
+
+    float value_ = 0;
 };
 
 }  // namespace engine

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-/// Lays the UI out and delivers presses and drags, for as long as it lives.
+/// Lays the UI out and delivers presses and drags, for as long as it lives. Make it after the
+/// InputSystem, whose frame it reads.
 class UiSystem : public Tracked {
 public:
     /// `pickWorld` gives the object under a point of the screen where no UI stops the tap.
@@ -35,6 +36,7 @@ struct Element {
     Ref<Object> object;
     /// Without tags; empty if it has no label.
     std::string text;
+    /// As far as masks and the screen show it.
     Rect screenRect;
     /// It reacts to taps, and one at its centre would reach it.
     bool takesTaps = false;
