@@ -20,14 +20,17 @@ public:
     /// An icon button's is its icon.
     Ref<engine::Label> caption;
 
+    /// Brings the parts up to date. It happens by itself in every frame.
+    void Refresh();
+
 private:
     void OnAttach() override;
     void OnEnable() override;
     void OnLateFrame() override;
-    void Show();
 
     Ref<engine::Control> control_;
     float sunkShare_ = 0;
+    bool greyed_ = false;
 };
 
 /// A button of any colour. `icon`, a name of the icon font, goes before the text.

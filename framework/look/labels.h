@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/sprite.h"
 #include "framework/look/widget.h"
 
 // Texts are literal; for tags, call SetText(text, engine::Markup::Rich) on the label.
@@ -27,6 +28,16 @@ public:
     engine::Sprite picture;
 
     void Paint(engine::Painter& painter) const override;
+
+private:
+    engine::Rect TextArea() const override;
+    /// What the icon or picture takes of the width, with the gap after it.
+    float SignWidth() const;
+    void PaintSign(engine::Painter& painter) const;
+
+    mutable engine::TextLayout iconLayout_;
+    mutable std::string laidOutIcon_;
+    mutable engine::TextStyle laidOutStyle_;
 };
 
 Widget<PillLabel> Pill(Ref<Object> parent, std::string text, Vec2 size = {260, 76}, Color color = kWell,
