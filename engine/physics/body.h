@@ -2,16 +2,18 @@
 
 #include <optional>
 
-#include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/physics/body_base.h"
 
 namespace engine {
 
 /// Lets 3D physics move its object. Setting the object's pose, or moving its parent, puts the body there.
 /// Fields may change, and methods be called, at any time.
-class Body : public Component {
+class Body : public BodyBase {
 public:
-    /// A kinematic body goes only where its object is put, and pushes the others aside.
+    Body() : BodyBase(simulation::Dimensions::Three) {}
+
+    /// A kinematic body goes only where its object is put, and pushes the others aside. It has no
+    /// velocity and takes no impulse.
     bool isKinematic = false;
     bool useGravity = true;
     float mass = 1;
@@ -21,7 +23,8 @@ public:
     /// World axes along which it cannot move, and about which it cannot turn.
     glm::bvec3 frozenPosition{false};
     glm::bvec3 frozenRotation{false};
-    /// For a fast body that must not pass through thin things.
+    /// For a fast body that must not pass through thin things. A kinematic one then also sets off the
+    /// triggers on the straight way between the places where it is put.
     bool continuous = false;
     /// Shows it between its last two steps, for motion that is smooth but up to one step late.
     bool interpolate = true;
@@ -40,6 +43,9 @@ public:
     void AddImpulse(Vec3 impulse);
     void AddAngularImpulse(Vec3 impulse);
     bool IsResting() const;
+
+private:
+    simulation::BodyTraits Traits() const override;
 };
 
 }  // namespace engine

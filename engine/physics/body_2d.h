@@ -1,13 +1,15 @@
 #pragma once
 
-#include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/physics/body_base.h"
 
 namespace engine {
 
 /// As Body, in the xy plane. It leaves the object's z, and its turn about other axes, alone.
-class Body2D : public Component {
+/// On an object that a dynamic Body moves, it only follows.
+class Body2D : public BodyBase {
 public:
+    Body2D() : BodyBase(simulation::Dimensions::Two) {}
+
     /// A kinematic body feels no force or contact, but still moves by the velocity it is given.
     bool isKinematic = false;
     float gravityScale = 1;
@@ -26,6 +28,9 @@ public:
     void AddForce(Vec2 force);
     void AddTorque(float torque);
     void AddImpulse(Vec2 impulse);
+
+private:
+    simulation::BodyTraits Traits() const override;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/physics/simulation_fwd.h"
 
 namespace engine {
 
@@ -14,6 +15,20 @@ public:
     /// Two touching colliders use the mean of their frictions and the greater of their bounces.
     float friction = 0.5f;
     float bounce = 0;
+
+protected:
+    explicit Collider(simulation::Dimensions dimensions) : dimensions_(dimensions) {}
+
+private:
+    friend class simulation::Part;
+
+    void OnEnable() final;
+    void OnDisable() final;
+    /// Its shape on an object of that world scale.
+    virtual simulation::Geometry Measure(Vec3 scale) const = 0;
+
+    simulation::Dimensions dimensions_;
+    int partId_ = 0;
 };
 
 }  // namespace engine

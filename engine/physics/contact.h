@@ -22,6 +22,8 @@ struct Contact {
 /// For components that want contacts, in 2D or 3D. They come after the step, to both sides: to the
 /// collider's object and, if that is another, to its body's. A disabled component hears them too.
 /// Triggers also notice kinematic and static colliders, as long as one of the two has a body.
+/// A collision takes a dynamic body. Both sides hear a contact even if the first disables a collider;
+/// the later contacts of that collider are dropped.
 /// No exit comes for a collider that is disabled or destroyed.
 class ContactHandler {
 public:
