@@ -1,5 +1,7 @@
 #include "framework/console/console_window.h"
 
+#include <charconv>
+
 #include "engine/device/screen.h"
 #include "engine/ui/canvas.h"
 #include "framework/look/look.h"
@@ -35,6 +37,28 @@ engine::Color ColorOf(engine::Log::Level type) {
     return engine::Color::Hex(type == engine::Log::Level::Warning ? 0xFFEB04 : 0xFF0000);
 }
 
+/// Logs use tags as dark as navy and black, which could not be read on the window.
+std::string WithLegibleColors(std::string text) {
+    constexpr std::string_view kTag = "<color=#";
+    constexpr size_t kDigits = 6;
+    constexpr std::uint32_t kChannelTopBits = 0x808080;
+    constexpr float kDarkest = 0.28f;
+    for (size_t at = text.find(kTag); at != text.npos; at = text.find(kTag, at)) {
+        at += kTag.size();
+        const char* digits = text.data() + at;
+        std::uint32_t rgb = 0;
+        if (text.size() - at < kDigits ||
+            std::from_chars(digits, digits + kDigits, rgb, 16).ptr != digits + kDigits)
+            continue;
+        const engine::Color color = engine::Color::Hex(rgb);
+        const float brightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+        // Halfway to white.
+        if (brightness < kDarkest)
+            text.replace(at, kDigits, fmt::format("{:06x}", rgb >> 1 | kChannelTopBits));
+    }
+    return text;
+}
+
 engine::TextStyle LineStyle() {
     return {
         .size = 34, .align = engine::Align::Left, .verticalAlign = engine::VerticalAlign::Top, .shrinkTo = 1};
@@ -62,8 +86,8 @@ void ExplainWhileHeld(Ref<engine::Control> control, const ControlLabel& label, R
 
 Ref<Object> ConsoleWindow::Open(Console& console) {
     const Ref<Object> canvas = engine::AddCanvas("ConsoleCanvas", kSortOrder);
-    const Ref<Object> card =
-        look::Card(look::SafeArea(canvas), "ConsoleWindow", {}).Fill(Margins::All(kMargin));
+    const Ref<Object> card = look::Card(look::SafeArea(canvas), "ConsoleWindow", engine::Screen::Size())
+                                 .Fill(Margins::All(kMargin));
     BoxOf(card).SetOffset(console.windowOffset);
 
     const Ref<ConsoleWindow> window = card->Add<ConsoleWindow>();
@@ -77,7 +101,7 @@ Ref<Object> ConsoleWindow::Open(Console& console) {
 
 void ConsoleWindow::BuildList() {
     const Margins margins{kMargin, kBarHeight + 2 * kMargin, kMargin, kBarHeight};
-    const Ref<Object> well = look::Plate(GetObject(), "Well", {}).Fill(margins);
+    const Ref<Object> well = look::Plate(GetObject(), "Well", engine::Screen::Size()).Fill(margins);
     list = engine::AddFillingBox(well, "Logs", Margins::All(kMargin))->Add<engine::ScrollView>();
     list->content =
         BoxOf(engine::AddBox(list->GetObject(), "Lines", {})).SetPivot(anchor::kTop).Place(anchor::kTop);
@@ -162,7 +186,7 @@ void ConsoleWindow::ShowLinesInSight() {
 }
 
 std::string ConsoleWindow::TextOf(const Console::Log& log) const {
-    return format.showStackTrace ? log.message + "\n" + log.stackTrace : log.message;
+    return WithLegibleColors(format.showStackTrace ? log.message + "\n" + log.stackTrace : log.message);
 }
 
 float ConsoleWindow::ScrollRange() const {
