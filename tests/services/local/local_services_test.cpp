@@ -1,0 +1,192 @@
+#include "services/local/local_services.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/loopback_address.h"
+#include "tests/support/mutation.h"
+#include "tests/support/raw_socket.h"
+#include "tests/support/temp_folder.h"
+#include "wire/arena_protocol.h"
+#include "wire/room_protocol.h"
+
+namespace services {
+namespace {
+
+using support::RawSocket;
+using wire::Byte;
+using wire::Bytes;
+using wire::EncodeFrame;
+using wire::Message;
+using wire::Table;
+using wire::rooms::Notice;
+using wire::rooms::Request;
+
+Message Hello(const std::string& name) {
+    return Message(Request::Hello, wire::rooms::kVersion, "game", name, name);
+}
+
+Message EnterTable() {
+    const auto kind = static_cast<Byte>(wire::rooms::EntryKind::JoinOrCreate);
+    return Message(Request::Enter, kind, "table", wire::rooms::RoomOptions{}.ToTable());
+}
+
+Message EventForAll(wire::Value payload) {
+    return Message(Request::Event, Byte{10}, std::move(payload), Byte{0}, wire::IntArray{});
+}
+
+/// Clients that speak the wire themselves, and so can misbehave.
+class LocalServicesTest : public testing::Test {
+protected:
+    RawSocket Seated(const std::string& name) {
+        RawSocket client = RawSocket::ConnectedTo(running.Address(), wire::rooms::kPort);
+        client.Send(Hello(name));
+        client.Send(EnterTable());
+        EXPECT_TRUE(client.Receive(Notice::Entered));
+        return client;
+    }
+
+    static bool IsServed(RawSocket& client) {
+        client.Send(Message(wire::link::Operation::Barrier));
+        return client.Receive(wire::link::Operation::BarrierReached).has_value();
+    }
+
+    static void AwaitClosing(RawSocket& client) {
+        while (client.Receive()) {
+        }
+    }
+
+    support::TempFolder folder;
+    LocalServices running{{.address = support::OwnLoopbackAddress(),
+                           .clock = Clock::Mode::Stepped,
+                           .journalFile = folder.Path() / "journal"}};
+};
+
+TEST_F(LocalServicesTest, ABadFrameClosesOnlyItsOwnConnection) {
+    wire::Value deepest;
+    for (int depth = 2; depth < wire::kMaxDepth; ++depth) deepest = wire::Array{deepest};
+    const std::map<std::string, Bytes> cases{
+        {"oversized", {255, 255, 255, 127}},
+        {"unknown operation", EncodeFrame(Message(Request{200}))},
+        {"a server's operation", EncodeFrame(Message(wire::link::Operation::Pong))},
+        {"ill-typed", EncodeFrame(Message(Request::SetOpen, "yes"))},
+        {"too few fields", EncodeFrame(Message(Request::Event, Byte{10}))},
+        {"another player's properties",
+         EncodeFrame(Message(Request::SetProperties, 1, Table{{"name", "x"}}))},
+        {"too large to show to a joiner",
+         EncodeFrame(Message(Request::SetProperties, 0, Table{{"x", Bytes(200'000)}}))},
+        {"too deep to show to a joiner",
+         EncodeFrame(Message(Request::SetProperties, 0, Table{{"x", deepest}}))},
+    };
+    RawSocket bystander = Seated("bystander");
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        RawSocket culprit = Seated("culprit");
+        culprit.SendBytes(bytes);
+        EXPECT_FALSE(IsServed(culprit));
+        EXPECT_TRUE(bystander.Receive(Notice::PlayerLeft));
+    }
+    RawSocket newcomer = Seated("newcomer");
+    EXPECT_TRUE(IsServed(bystander));
+}
+
+TEST_F(LocalServicesTest, MutatedConversationsHarmNobodyElse) {
+    using ArenaRequest = wire::arena::Request;
+    using wire::Text;
+    const LocalAccount account = LocalAccountByNumber(1);
+    const Table parameters{{"USER_ID", Text{"1"}}, {"NAME", Text{}},          {"AVATAR", Text{}},
+                           {"APP_VERSION", 1},     {"MOBILE_NUMBER", Text{}}, {"GAME_VERSION", 1}};
+    const Table search{{"BATTLE_TYPE", Text{"ASYNC_BATTLE"}},
+                       {"GAME_NAME", Text{}},
+                       {"GAME_ID", Text{}},
+                       {"BATTLE_ID", Text{}},
+                       {"TOTAL_PLAYERS", 1},
+                       {"ENTRY_FEE", 0.0},
+                       {"PLAYER_SKILL", 0.0},
+                       {"SKILL_LIMIT", 0.0}};
+    const std::map<int, std::vector<Message>> conversations{
+        {wire::rooms::kPort,
+         {Hello("mutant"), EnterTable(), EventForAll(wire::Array{1, "two"}),
+          Message(Request::SetProperties, 0, Table{{"key", 1}}),
+          Message(Request::Instantiate, 1, "Pawn", wire::Array{}),
+          Message(Request::Call, 1, 1, "Move", wire::Array{}, Byte{1}), Message(Request::Kick, 9),
+          Message(Request::Destroy, 1), Message(Request::Leave, true)}},
+        {wire::arena::kPort,
+         {Message(ArenaRequest::Hello, 1, "KUV"),
+          Message(ArenaRequest::Login, account.token, "", "KUV", parameters),
+          Message(ArenaRequest::Command, "FIND_BATTLE", search, ""),
+          Message(ArenaRequest::JoinRoom, "battle-1"),
+          Message(ArenaRequest::Command, "UPDATE_SCORE", Table{{"SCORE", 1}}, "battle-1")}},
+    };
+    RawSocket bystander = Seated("bystander");
+    std::mt19937 random(3);
+    for (int round = 0; round < 300; ++round) {
+        for (const auto& [port, messages] : conversations) {
+            RawSocket mutant = RawSocket::ConnectedTo(running.Address(), port);
+            const Message* chosen = &messages[random() % messages.size()];
+            for (const Message& message : messages) {
+                const Bytes frame = EncodeFrame(message);
+                mutant.SendBytes(&message == chosen ? support::Mutated(frame, random) : frame);
+            }
+            mutant.EndSending();
+            AwaitClosing(mutant);
+        }
+        ASSERT_TRUE(IsServed(bystander)) << "in round " << round;
+    }
+}
+
+TEST_F(LocalServicesTest, AClientThatNeverReadsIsDroppedWithoutStallingTheOthers) {
+    const RawSocket deaf = Seated("deaf");
+    RawSocket talker = Seated("talker");
+    // The system's buffers take some megabytes first.
+    constexpr int kMostEvents = 400;
+    bool dropped = false;
+    for (int sent = 0; sent < kMostEvents && !dropped; ++sent) {
+        talker.Send(EventForAll(std::string(100'000, 'x')));
+        for (Notice notice{}; notice != Notice::Event;) {
+            notice = Notice{talker.Receive().value().operation};
+            dropped |= notice == Notice::PlayerLeft;
+        }
+    }
+    EXPECT_TRUE(dropped);
+}
+
+TEST_F(LocalServicesTest, ACutReplyIsServedButACutRequestIsNot) {
+    RawSocket witness = Seated("witness");
+    for (const Fault::Kind kind : {Fault::Kind::Cut, Fault::Kind::CutReply}) {
+        RawSocket victim = Seated("victim");
+        witness.Receive(Notice::PlayerEntered);
+        running.AddFault({Service::Rooms, "10", kind});
+        victim.Send(EventForAll({}));
+        EXPECT_FALSE(victim.Receive());
+        EXPECT_EQ(Notice{witness.Receive()->operation},
+                  kind == Fault::Kind::Cut ? Notice::PlayerLeft : Notice::Event);
+    }
+}
+
+TEST_F(LocalServicesTest, TheJournalFileHasOneLineOfJsonForEachRequestAndNoSecret) {
+    RawSocket client = Seated("ann");
+    client.Send(EventForAll(Table{{"authToken", "secret"}, {"text", "\xff"}}));
+    client.Receive(Notice::Event);
+
+    std::ifstream file(folder.Path() / "journal");
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(
+        lines[2],
+        nlohmann::json::parse(
+            R"({"service":"rooms","player":"ann","name":"10","data":{"authToken":"***","text":"\ufffd"}})"));
+}
+
+TEST_F(LocalServicesTest, AnAddressServesOnlyOnce) {
+    EXPECT_TRUE(LocalServices::AnswerAt(running.Address()));
+    EXPECT_THROW(LocalServices({.address = running.Address()}), std::runtime_error);
+    running.Stop(Service::Rooms);
+    EXPECT_FALSE(LocalServices::AnswerAt(running.Address()));
+}
+
+}  // namespace
+}  // namespace services
