@@ -24,7 +24,7 @@ bool IsLocalAccount(std::string_view token, std::string_view userId) {
 
 LocalServices::LocalServices(LocalServicesSettings settings)
     : settings_(std::move(settings)),
-      clock_(settings_.clock),
+      clock_(settings_.clock, settings_.startUtc),
       journal_(settings_.journalFile, settings_.keepJournalInMemory) {
     settings_.backend.address = settings_.address;
     if (!settings_.arena.acceptsLogin) settings_.arena.acceptsLogin = IsLocalAccount;

@@ -20,6 +20,7 @@ struct LocalServicesSettings {
     /// own.
     std::string address = "127.0.0.1";
     Clock::Mode clock = Clock::Mode::Real;
+    Clock::UtcTime startUtc = std::chrono::system_clock::now();
     /// Empty writes none.
     std::filesystem::path journalFile;
     /// For tests: it grows for as long as the services run.

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <cmath>
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
+#include "engine/core/frames.h"
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
-#include "engine/core/time.h"
 #include "engine/device/device.h"
+#include "engine/runtime/built_resources.h"
 #include "tests/support/temp_folder.h"
 
 namespace support {
@@ -31,20 +29,15 @@ public:
             loop.RunFrame(/*draw=*/false);
         }
     }
-    void StepSeconds(double seconds) {
-        Step(static_cast<int>(std::lround(seconds / engine::Time::kFrameSeconds)));
-    }
+    void StepSeconds(double seconds) { Step(engine::Time::FramesIn(seconds)); }
 
     TempFolder folder;
     engine::SteppedClock clock;
     engine::Loop loop{clock, /*seed=*/1};
-    engine::DeviceSystem device{{.dataFolder = folder.Path() / "data", .resourceFolder = BuiltResources()}};
+    engine::DeviceSystem device{
+        {.dataFolder = folder.Path() / "data", .resourceFolder = engine::BuiltResourceFolder()}};
 
 private:
-    static std::filesystem::path BuiltResources() {
-        return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
-    }
-
     int exceptionsBefore_ = engine::Log::ExceptionCount();
 };
 

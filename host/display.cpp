@@ -1,0 +1,101 @@
+#include "host/display.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "host/errors.h"
+
+namespace host {
+namespace {
+
+constexpr int kSmallestWindowSide = 64;
+
+/// With no screen at hand, SDL falls back on a driver whose windows nobody can see.
+bool FellBackOnInvisibleDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+}
+
+void AskForOpenGlEs3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+}  // namespace
+
+Display::Display(bool headless, std::string title) : headless_(headless), title_(std::move(title)) {
+    if (headless_) return;
+    StartVideo();
+    if (videoStarted_ && !FellBackOnInvisibleDriver()) return;
+    SDL_Quit();
+    throw StartError("There is no display; set DISPLAY, or play with --headless");
+}
+
+Display::~Display() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_Quit();
+}
+
+void Display::StartVideo() {
+    if (headless_) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // SDL would turn an interrupt into an event, and nobody reads events without a window.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    videoStarted_ = SDL_Init(SDL_INIT_VIDEO) == 0;
+}
+
+void Display::Prepare(glm::ivec2 pixelSize) {
+    if (context_) return;
+    if (!videoStarted_) StartVideo();
+    if (videoStarted_ && !window_) {
+        AskForOpenGlEs3();
+        // A picture in memory cannot be resized, so it has room for either orientation.
+        const glm::ivec2 size = headless_ ? glm::ivec2{std::max(pixelSize.x, pixelSize.y)} : pixelSize;
+        window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    }
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        throw StartError(
+            fmt::format("Cannot draw with OpenGL ES 3 ({}); run scripts/install-packages", SDL_GetError()));
+    }
+    if (headless_) return;
+    SDL_SetWindowMinimumSize(window_, kSmallestWindowSide, kSmallestWindowSide);
+    SDL_GL_SetSwapInterval(1);
+}
+
+void Display::Resize(glm::ivec2 pixelSize) {
+    if (window_ && !headless_) SDL_SetWindowSize(window_, pixelSize.x, pixelSize.y);
+}
+
+void Display::Present() {
+    if (context_ && !headless_) SDL_GL_SwapWindow(window_);
+}
+
+void Display::Finish() {
+    if (context_) glFinish();
+}
+
+void Display::SetKeepAwake(bool awake) {
+    if (!headless_) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void Display::CopyToClipboard(const std::string& text) {
+    if (!headless_) SDL_SetClipboardText(text.c_str());
+}
+
+}  // namespace host

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace movra {
+
+void RegisterStartScene();
+
+}  // namespace movra

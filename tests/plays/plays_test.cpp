@@ -1,0 +1,32 @@
+#include "engine/core/time.h"
+#include "engine/device/files.h"
+#include "tests/support/test_host.h"
+
+namespace {
+
+constexpr double kShortestPlaySeconds = 60;
+
+class GameTest : public testing::TestWithParam<std::string> {
+protected:
+    support::TestHost host;
+};
+
+TEST_P(GameTest, ItsPlayRunsToTheEnd) {
+    host.Start(GetParam());
+    host.Run(engine::Files::Read(std::filesystem::path(MOVRA_PLAYS_FOLDER) / (GetParam() + ".play")).value());
+    EXPECT_GE(engine::Time::Real(), kShortestPlaySeconds);
+}
+
+TEST_P(GameTest, ItSurvivesAMonkey) {
+    constexpr int kBouts = 30;
+    host.Start(GetParam());
+    for (int bout = 0; bout < kBouts; ++bout) {
+        host.Run("monkey 2");
+        if (host.QuitCount() > 0) host.Restart();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, GameTest, testing::Values(MOVRA_PLAYED_GAMES),
+                         [](const auto& test) { return test.param; });
+
+}  // namespace
