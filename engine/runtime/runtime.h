@@ -37,6 +37,7 @@ private:
     DeviceSystem device_;
     HttpSystem http_;
     InputSystem input_;
+    PhysicsSystem physics_;
     AnimationSystem animation_;
     UiSystem ui_;
     RenderSystem render_;

@@ -1,9 +1,8 @@
-#include "module/movra.h"
-
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "engine/runtime/built_resources.h"
+#include "module/movra.h"
 #include "tests/host/probe_scene.h"
 #include "tests/support/test_host.h"
 
@@ -46,10 +45,17 @@ TEST(Module, HandsEveryDeviceCallToTheHost) {
     engine::Device::ExitApplication();
 
     const std::pair<const char*, const char*> calls[] = {
-        {"orientation", "landscape"}, {"vibrate", ""}, {"share", "subject | text | picture.png"}, {"open-url", "https://movra.test"},
-        {"clipboard", "code"}, {"keep-awake", "off"}, {"frame-rate", "30"}, {"exit", ""},
+        {"orientation", "landscape"},
+        {"vibrate", ""},
+        {"share", "subject | text | picture.png"},
+        {"open-url", "https://movra.test"},
+        {"clipboard", "code"},
+        {"keep-awake", "off"},
+        {"frame-rate", "30"},
+        {"exit", ""},
     };
-    for (const auto& [name, argument] : calls) EXPECT_THAT(host.Calls(name), testing::Contains(argument)) << name;
+    for (const auto& [name, argument] : calls)
+        EXPECT_THAT(host.Calls(name), testing::Contains(argument)) << name;
     EXPECT_EQ(host.QuitCount(), 0);
 }
 
