@@ -2,12 +2,12 @@
 
 namespace services {
 
-Clock::Clock(Mode mode, UtcTime startUtc) : mode(mode), startUtc(startUtc) {}
+Clock::Clock(Mode mode, UtcTime startUtc) : mode_(mode), startUtc_(startUtc) {}
 
 Clock::Duration Clock::Now() const {
-    const Duration stepped(steppedMicroseconds.load());
+    const Duration stepped(steppedMicroseconds_.load());
     if (IsStepped()) return stepped;
-    return stepped + std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() - start);
+    return stepped + std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() - start_);
 }
 
 }  // namespace services

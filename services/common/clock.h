@@ -17,16 +17,16 @@ public:
 
     /// Monotonic time since the clock was made.
     Duration Now() const;
-    UtcTime UtcNow() const { return startUtc + Now(); }
-    bool IsStepped() const { return mode == Mode::Stepped; }
+    UtcTime UtcNow() const { return startUtc_ + Now(); }
+    bool IsStepped() const { return mode_ == Mode::Stepped; }
 
-    void Advance(Duration step) { steppedMicroseconds += step.count(); }
+    void Advance(Duration step) { steppedMicroseconds_ += step.count(); }
 
 private:
-    const Mode mode;
-    const UtcTime startUtc;
-    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-    std::atomic<Duration::rep> steppedMicroseconds = 0;
+    const Mode mode_;
+    const UtcTime startUtc_;
+    const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::atomic<Duration::rep> steppedMicroseconds_ = 0;
 };
 
 }  // namespace services

@@ -46,8 +46,8 @@ public:
     std::optional<Fault> Take(Service service, std::string_view player, std::string_view name);
 
 private:
-    std::mutex mutex;
-    std::vector<Fault> pending;
+    std::mutex mutex_;
+    std::vector<Fault> pending_;
 };
 
 }  // namespace services

@@ -39,45 +39,45 @@ nlohmann::json JournalEntry::Data() const {
 }
 
 Journal::Journal(const std::filesystem::path& path, bool keepInMemory)
-    : keepInMemory(keepInMemory), recording(keepInMemory || !path.empty()) {
+    : keepInMemory_(keepInMemory), recording_(keepInMemory || !path.empty()) {
     if (path.empty()) return;
-    file.open(path);
-    if (!file) throw std::runtime_error(fmt::format("Cannot write the journal {}", path.string()));
+    file_.open(path);
+    if (!file_) throw std::runtime_error(fmt::format("Cannot write the journal {}", path.string()));
 }
 
 void Journal::Record(Service service, std::string_view player, std::string_view name,
                      const nlohmann::json& data) {
-    if (!recording) return;
+    if (!recording_) return;
     nlohmann::json masked = data;
     MaskSecrets(masked);
     JournalEntry entry{service, std::string(player), std::string(name), Dump(masked)};
 
-    const std::lock_guard lock(mutex);
-    if (file.is_open()) {
-        file << fmt::format(R"({{"service":"{}","player":{},"name":{},"data":{}}})", NameOf(service),
+    const std::lock_guard lock(mutex_);
+    if (file_.is_open()) {
+        file_ << fmt::format(R"({{"service":"{}","player":{},"name":{},"data":{}}})", NameOf(service),
                             Dump(entry.player), Dump(entry.name), entry.data)
              << std::endl;
     }
-    if (keepInMemory) entries.push_back(std::move(entry));
+    if (keepInMemory_) entries_.push_back(std::move(entry));
 }
 
 std::vector<JournalEntry> Journal::Entries() const {
-    const std::lock_guard lock(mutex);
-    return entries;
+    const std::lock_guard lock(mutex_);
+    return entries_;
 }
 
 std::vector<JournalEntry> Journal::Entries(Service service, std::string_view name) const {
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(mutex_);
     std::vector<JournalEntry> found;
-    for (const JournalEntry& entry : entries) {
+    for (const JournalEntry& entry : entries_) {
         if (entry.service == service && entry.name == name) found.push_back(entry);
     }
     return found;
 }
 
 void Journal::Clear() {
-    const std::lock_guard lock(mutex);
-    entries.clear();
+    const std::lock_guard lock(mutex_);
+    entries_.clear();
 }
 
 }  // namespace services

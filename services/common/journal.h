@@ -32,7 +32,7 @@ public:
     explicit Journal(const std::filesystem::path& path = {}, bool keepInMemory = true);
 
     /// False when entries go nowhere, so that callers need not build them.
-    bool IsRecording() const { return recording; }
+    bool IsRecording() const { return recording_; }
 
     /// Masks the value of every key that names a token, password or authorization, at any depth.
     void Record(Service service, std::string_view player, std::string_view name, const nlohmann::json& data);
@@ -44,11 +44,11 @@ public:
     void Clear();
 
 private:
-    const bool keepInMemory;
-    const bool recording;
-    mutable std::mutex mutex;
-    std::ofstream file;
-    std::vector<JournalEntry> entries;
+    const bool keepInMemory_;
+    const bool recording_;
+    mutable std::mutex mutex_;
+    std::ofstream file_;
+    std::vector<JournalEntry> entries_;
 };
 
 }  // namespace services
