@@ -35,7 +35,7 @@ bool RoomClient::Connect(RoomSettings settings) {
     if (state_ != PeerState::Disconnected) return false;
     settings_ = std::move(settings);
     if (settings_.identity.empty()) settings_.identity = Device::UniqueId();
-    if (settings_.host.empty()) settings_.host = Device::Option("services.address", "127.0.0.1");
+    if (settings_.host.empty()) settings_.host = Device::Option("RoomServiceHost", "127.0.0.1");
     rejoinOnWelcome_ = false;
     OpenLink();
     return true;

@@ -55,8 +55,8 @@ void Journal::Record(Service service, std::string_view player, std::string_view 
     const std::lock_guard lock(mutex_);
     if (file_.is_open()) {
         file_ << fmt::format(R"({{"service":"{}","player":{},"name":{},"data":{}}})", NameOf(service),
-                            Dump(entry.player), Dump(entry.name), entry.data)
-             << std::endl;
+                             Dump(entry.player), Dump(entry.name), entry.data)
+              << std::endl;
     }
     if (keepInMemory_) entries_.push_back(std::move(entry));
 }
