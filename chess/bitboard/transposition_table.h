@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "chess/bitboard/board.h"
+
+namespace Chess::Core {
+
+/// Remembers the results of searched positions. Every operation is about the board's current position.
+class TranspositionTable {
+public:
+    static constexpr int LookupFailed = -1;
+    enum NodeType : std::uint8_t { Exact, LowerBound, UpperBound };
+
+    struct Entry {
+        std::uint64_t key;
+        int value;
+        Move move;
+        std::uint8_t depth;
+        NodeType nodeType;
+    };
+
+    bool enabled = true;
+
+    /// `sizeMB` must be a power of two.
+    TranspositionTable(const Board& position, int sizeMB);
+
+    void Clear();
+    /// The stored value if it is deep enough and decides within these bounds, else LookupFailed.
+    int LookupEvaluation(int depth, int plyFromRoot, int alpha, int beta) const;
+    void StoreEvaluation(int depth, int numPlySearched, int eval, NodeType evalType, Move move);
+    /// Whatever is in the position's slot, which may belong to another position.
+    const Entry& Slot() const { return entries[Index()]; }
+    Move TryGetStoredMove() const { return Slot().move; }
+    /// Starts fetching the slot from memory, which takes longer than all else that a node does first.
+    void Prefetch() const { __builtin_prefetch(&Slot()); }
+
+private:
+    std::size_t Index() const { return board.ZobristKey() & (entries.size() - 1); }
+
+    const Board& board;
+    std::vector<Entry> entries;
+};
+
+}  // namespace Chess::Core
