@@ -9,9 +9,10 @@ namespace Chess::Core {
 using enum GameResult;
 
 std::string_view ToString(GameResult result) {
-    constexpr std::array kNames{"NotStarted", "InProgress", "WhiteIsMated", "BlackIsMated", "Stalemate",
-                                "Repetition", "FiftyMoveRule", "InsufficientMaterial", "DrawByArbiter",
-                                "WhiteTimeout", "BlackTimeout", "WhiteIllegalMove", "BlackIllegalMove"};
+    constexpr std::array kNames{"NotStarted",      "InProgress",   "WhiteIsMated",  "BlackIsMated",
+                                "Stalemate",       "Repetition",   "FiftyMoveRule", "InsufficientMaterial",
+                                "DrawByArbiter",   "WhiteTimeout", "BlackTimeout",  "WhiteIllegalMove",
+                                "BlackIllegalMove"};
     return kNames.at(static_cast<std::size_t>(result));
 }
 
@@ -25,13 +26,15 @@ GameResult Arbiter::GetGameState(const Board& board) {
         return board.IsWhiteToMove ? WhiteIsMated : BlackIsMated;
     }
     if (board.FiftyMoveCounter() >= kFiftyMovesInPlies) return FiftyMoveRule;
-    if (std::ranges::count(board.RepetitionPositionHistory, board.ZobristKey()) >= kOccurrencesToDraw) return Repetition;
+    if (std::ranges::count(board.RepetitionPositionHistory, board.ZobristKey()) >= kOccurrencesToDraw)
+        return Repetition;
     return InsufficentMaterial(board) ? InsufficientMaterial : InProgress;
 }
 
 bool Arbiter::InsufficentMaterial(const Board& board) {
     for (const int side : {Board::WhiteIndex, Board::BlackIndex}) {
-        if (board.Pawns(side).Count() + board.Rooks(side).Count() + board.Queens(side).Count() > 0) return false;
+        if (board.Pawns(side).Count() + board.Rooks(side).Count() + board.Queens(side).Count() > 0)
+            return false;
     }
     const int minors = board.TotalPieceCountWithoutPawnsAndKings;
     if (minors < 2) return true;
@@ -42,8 +45,12 @@ bool Arbiter::InsufficentMaterial(const Board& board) {
            BoardHelper::LightSquare(white[0]) == BoardHelper::LightSquare(black[0]);
 }
 
-bool Arbiter::IsDrawResult(GameResult result) { return result >= Stalemate && result <= DrawByArbiter; }
-bool Arbiter::IsWinResult(GameResult result) { return IsWhiteWinsResult(result) || IsBlackWinsResult(result); }
+bool Arbiter::IsDrawResult(GameResult result) {
+    return result >= Stalemate && result <= DrawByArbiter;
+}
+bool Arbiter::IsWinResult(GameResult result) {
+    return IsWhiteWinsResult(result) || IsBlackWinsResult(result);
+}
 
 bool Arbiter::IsWhiteWinsResult(GameResult result) {
     return result == BlackIsMated || result == BlackTimeout || result == BlackIllegalMove;

@@ -24,13 +24,27 @@ extern const BySquare<Bitboard> KingMoves;
 extern const BySquare<Bitboard> WhitePawnAttacks;
 extern const BySquare<Bitboard> BlackPawnAttacks;
 
-constexpr Bitboard Bit(int square) { return Bitboard{1} << square; }
-constexpr void SetSquare(Bitboard& squares, int square) { squares |= Bit(square); }
-constexpr void ClearSquare(Bitboard& squares, int square) { squares &= ~Bit(square); }
-constexpr void ToggleSquare(Bitboard& squares, int square) { squares ^= Bit(square); }
-constexpr void ToggleSquares(Bitboard& squares, int a, int b) { squares ^= Bit(a) | Bit(b); }
-constexpr bool ContainsSquare(Bitboard squares, int square) { return squares >> square & 1; }
-constexpr Bitboard Shift(Bitboard squares, int by) { return by > 0 ? squares << by : squares >> -by; }
+constexpr Bitboard Bit(int square) {
+    return Bitboard{1} << square;
+}
+constexpr void SetSquare(Bitboard& squares, int square) {
+    squares |= Bit(square);
+}
+constexpr void ClearSquare(Bitboard& squares, int square) {
+    squares &= ~Bit(square);
+}
+constexpr void ToggleSquare(Bitboard& squares, int square) {
+    squares ^= Bit(square);
+}
+constexpr void ToggleSquares(Bitboard& squares, int a, int b) {
+    squares ^= Bit(a) | Bit(b);
+}
+constexpr bool ContainsSquare(Bitboard squares, int square) {
+    return squares >> square & 1;
+}
+constexpr Bitboard Shift(Bitboard squares, int by) {
+    return by > 0 ? squares << by : squares >> -by;
+}
 
 /// Removes the lowest square and returns it; 32 for an empty set.
 constexpr int PopLSB(Bitboard& squares) {

@@ -28,8 +28,12 @@ constexpr BySquare<int> kRightsKept = [] {
     return kept;
 }();
 
-constexpr int ColourIndexOf(int piece) { return piece >> 3; }
-constexpr bool IsOfficer(int piece) { return Piece::PieceType(piece) != Piece::Pawn && Piece::PieceType(piece) != Piece::King; }
+constexpr int ColourIndexOf(int piece) {
+    return piece >> 3;
+}
+constexpr bool IsOfficer(int piece) {
+    return Piece::PieceType(piece) != Piece::Pawn && Piece::PieceType(piece) != Piece::King;
+}
 
 /// The rook's part of a castling move.
 constexpr Move RookMoveFor(int kingTarget) {
@@ -107,7 +111,9 @@ Board Board::CreateBoard(const Board& source) {
     return board;
 }
 
-void Board::LoadStartPosition() { LoadPosition(FenUtility::StartPositionFEN); }
+void Board::LoadStartPosition() {
+    LoadPosition(FenUtility::StartPositionFEN);
+}
 
 void Board::LoadPosition(PositionInfo position) {
     *this = Board();
@@ -157,7 +163,8 @@ void Board::MakeMove(Move move, bool inSearch) {
         const int rook = Piece::Rook | MoveColour();
         const Move rookMove = RookMoveFor(target);
         MovePiece(rook, rookMove.StartSquare(), rookMove.TargetSquare());
-        key ^= kKeys.piecesArray[rook][rookMove.StartSquare()] ^ kKeys.piecesArray[rook][rookMove.TargetSquare()];
+        key ^= kKeys.piecesArray[rook][rookMove.StartSquare()] ^
+               kKeys.piecesArray[rook][rookMove.TargetSquare()];
     }
     state.zobristKey = key ^ kKeys.piecesArray[moved][start] ^ kKeys.piecesArray[Square[target]][target];
     BeginPly(state);
@@ -183,7 +190,8 @@ void Board::UnmakeMove(Move move, bool inSearch) {
         MovePiece(Piece::Rook | mover, rookMove.TargetSquare(), rookMove.StartSquare());
     }
     MovePiece(Square[target], target, move.StartSquare());
-    if (const int captured = CurrentGameState.capturedPieceType) AddPiece(captured | MoveColour(), CaptureSquareOf(move));
+    if (const int captured = CurrentGameState.capturedPieceType)
+        AddPiece(captured | MoveColour(), CaptureSquareOf(move));
     TakeBackPly();
 
     if (inSearch) return;
@@ -199,7 +207,9 @@ void Board::MakeNullMove() {
     cachedInCheckValue = false;
 }
 
-void Board::UnmakeNullMove() { TakeBackPly(); }
+void Board::UnmakeNullMove() {
+    TakeBackPly();
+}
 
 bool Board::IsInCheck() const {
     if (!cachedInCheckValue) cachedInCheckValue = CalculateInCheckState();
@@ -211,18 +221,22 @@ bool Board::CalculateInCheckState() const {
     Bitboard checkers = Magic::GetRookAttacks(king, AllPiecesBitboard) & EnemyOrthogonalSliders();
     checkers |= Magic::GetBishopAttacks(king, AllPiecesBitboard) & EnemyDiagonalSliders();
     checkers |= KnightAttacks[king] & PieceBitboards[Piece::Knight | OpponentColour()];
-    checkers |= (IsWhiteToMove ? WhitePawnAttacks : BlackPawnAttacks)[king] & PieceBitboards[Piece::Pawn | OpponentColour()];
+    checkers |= (IsWhiteToMove ? WhitePawnAttacks : BlackPawnAttacks)[king] &
+                PieceBitboards[Piece::Pawn | OpponentColour()];
     return checkers != 0;
 }
 
 bool Board::EnPassantKeepsKingCovered(int start) const {
     const Move move(start, EnPassantSquare(), Move::EnPassantCaptureFlag);
-    const Bitboard blockers = AllPiecesBitboard ^ Bit(start) ^ Bit(move.TargetSquare()) ^ Bit(CaptureSquareOf(move));
+    const Bitboard blockers =
+        AllPiecesBitboard ^ Bit(start) ^ Bit(move.TargetSquare()) ^ Bit(CaptureSquareOf(move));
     const int king = KingSquare[MoveColourIndex()];
     return !(Magic::GetRookAttacks(king, blockers) & EnemyOrthogonalSliders()) &&
            !(Magic::GetBishopAttacks(king, blockers) & EnemyDiagonalSliders());
 }
 
-std::string Board::CurrentFEN() const { return FenUtility::CurrentFen(*this); }
+std::string Board::CurrentFEN() const {
+    return FenUtility::CurrentFen(*this);
+}
 
 }  // namespace Chess::Core

@@ -68,7 +68,9 @@ public:
     Bitboard EnemyOrthogonalSliders() const { return OrthogonalSliders(OpponentColour()); }
     Bitboard EnemyDiagonalSliders() const { return DiagonalSliders(OpponentColour()); }
 
-    const PieceList& ListOf(int type, int colourIndex) const { return allPieceLists[type | colourIndex * Piece::Black]; }
+    const PieceList& ListOf(int type, int colourIndex) const {
+        return allPieceLists[type | colourIndex * Piece::Black];
+    }
     const PieceList& Pawns(int colourIndex) const { return ListOf(Piece::Pawn, colourIndex); }
     const PieceList& Knights(int colourIndex) const { return ListOf(Piece::Knight, colourIndex); }
     const PieceList& Bishops(int colourIndex) const { return ListOf(Piece::Bishop, colourIndex); }

@@ -6,9 +6,15 @@
 
 namespace Chess::Core::BoardHelper {
 
-std::string SquareNameFromCoordinate(int file, int rank) { return {kFileNames.at(file), kRankNames.at(rank)}; }
-std::string SquareNameFromCoordinate(Coord coord) { return SquareNameFromCoordinate(coord.fileIndex, coord.rankIndex); }
-std::string SquareNameFromIndex(int square) { return SquareNameFromCoordinate(Coord(square)); }
+std::string SquareNameFromCoordinate(int file, int rank) {
+    return {kFileNames.at(file), kRankNames.at(rank)};
+}
+std::string SquareNameFromCoordinate(Coord coord) {
+    return SquareNameFromCoordinate(coord.fileIndex, coord.rankIndex);
+}
+std::string SquareNameFromIndex(int square) {
+    return SquareNameFromCoordinate(Coord(square));
+}
 
 int SquareIndexFromName(std::string_view name) {
     if (name.size() < 2) return -1;

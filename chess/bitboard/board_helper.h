@@ -21,7 +21,9 @@ struct Coord {
     explicit constexpr Coord(int square) : Coord(square & 7, square >> 3) {}
 
     constexpr bool IsLightSquare() const { return (fileIndex + rankIndex) % 2 != 0; }
-    constexpr bool IsValidSquare() const { return fileIndex >= 0 && fileIndex < 8 && rankIndex >= 0 && rankIndex < 8; }
+    constexpr bool IsValidSquare() const {
+        return fileIndex >= 0 && fileIndex < 8 && rankIndex >= 0 && rankIndex < 8;
+    }
     constexpr int SquareIndex() const { return rankIndex * 8 + fileIndex; }
     constexpr int CompareTo(Coord other) const { return *this == other ? 0 : 1; }
 
@@ -42,14 +44,30 @@ inline constexpr std::string_view kRankNames = "12345678";
 inline constexpr std::array<Coord, 4> RookDirections{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}};
 inline constexpr std::array<Coord, 4> BishopDirections{{{-1, 1}, {1, 1}, {1, -1}, {-1, -1}}};
 
-constexpr int FileIndex(int square) { return square & 7; }
-constexpr int RankIndex(int square) { return square >> 3; }
-constexpr int IndexFromCoord(Coord coord) { return coord.SquareIndex(); }
-constexpr int IndexFromCoord(int file, int rank) { return Coord(file, rank).SquareIndex(); }
-constexpr Coord CoordFromIndex(int square) { return Coord(square); }
-constexpr bool LightSquare(int file, int rank) { return Coord(file, rank).IsLightSquare(); }
-constexpr bool LightSquare(int square) { return Coord(square).IsLightSquare(); }
-constexpr bool IsValidCoordinate(int x, int y) { return Coord(x, y).IsValidSquare(); }
+constexpr int FileIndex(int square) {
+    return square & 7;
+}
+constexpr int RankIndex(int square) {
+    return square >> 3;
+}
+constexpr int IndexFromCoord(Coord coord) {
+    return coord.SquareIndex();
+}
+constexpr int IndexFromCoord(int file, int rank) {
+    return Coord(file, rank).SquareIndex();
+}
+constexpr Coord CoordFromIndex(int square) {
+    return Coord(square);
+}
+constexpr bool LightSquare(int file, int rank) {
+    return Coord(file, rank).IsLightSquare();
+}
+constexpr bool LightSquare(int square) {
+    return Coord(square).IsLightSquare();
+}
+constexpr bool IsValidCoordinate(int x, int y) {
+    return Coord(x, y).IsValidSquare();
+}
 
 std::string SquareNameFromCoordinate(int file, int rank);
 std::string SquareNameFromCoordinate(Coord coord);

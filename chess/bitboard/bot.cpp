@@ -41,7 +41,8 @@ std::string Bot::GetBoardDiagram() {
     return board.ToString();
 }
 
-int Bot::ChooseThinkTime(int timeRemainingWhiteMs, int timeRemainingBlackMs, int incrementWhiteMs, int incrementBlackMs) {
+int Bot::ChooseThinkTime(int timeRemainingWhiteMs, int timeRemainingBlackMs, int incrementWhiteMs,
+                         int incrementBlackMs) {
     constexpr double kMovesToPlanFor = 40;
     constexpr double kShareOfIncrement = 0.8;
     constexpr double kShortestThinkMs = 50;

@@ -35,7 +35,8 @@ public:
     void NotifyNewGame();
     std::string GetBoardDiagram();
 
-    int ChooseThinkTime(int timeRemainingWhiteMs, int timeRemainingBlackMs, int incrementWhiteMs, int incrementBlackMs);
+    int ChooseThinkTime(int timeRemainingWhiteMs, int timeRemainingBlackMs, int incrementWhiteMs,
+                        int incrementBlackMs);
     void ThinkTimed(int timeMs);
     /// Returns once a running search has reported the best move it has found so far.
     void StopThinking();

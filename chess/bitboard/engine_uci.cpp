@@ -23,7 +23,9 @@ std::string Lowered(std::string_view text) {
     return lowered;
 }
 
-std::string_view FirstWord(std::string_view text) { return text.substr(0, text.find(' ')); }
+std::string_view FirstWord(std::string_view text) {
+    return text.substr(0, text.find(' '));
+}
 
 std::filesystem::path LocalApplicationData() {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) return dataHome;
@@ -50,7 +52,8 @@ void Respond(std::string_view response) {
 
 EngineUCI::EngineUCI() : EngineUCI(engine::Resources::ReadText("Book").value_or("")) {}
 
-EngineUCI::EngineUCI(std::string_view bookText, EngineTexts& sharedTexts) : texts(sharedTexts), player(bookText) {
+EngineUCI::EngineUCI(std::string_view bookText, EngineTexts& sharedTexts)
+    : texts(sharedTexts), player(bookText) {
     player.OnMoveChosen = [this](const std::string& move) { OnMoveChosen(move); };
 }
 
@@ -98,7 +101,8 @@ void EngineUCI::ProcessPositionCommand(std::string_view message) {
     std::erase(moves, "");
     if (moves.empty()) return;
     for (const std::string_view move : moves) {
-        if (!player.MakeMove(move)) return engine::Log::Warning("Illegal move '{}'; it and those after it are ignored", move);
+        if (!player.MakeMove(move))
+            return engine::Log::Warning("Illegal move '{}'; it and those after it are ignored", move);
     }
     LogToFile(fmt::format("Make moves after setting position: {}", moves.size()));
 }
@@ -108,10 +112,13 @@ void EngineUCI::ProcessGoCommand(std::string_view message) {
     player.StopThinking();
     texts.currentBestMove.Set("");
 
-    const auto valueOf = [message](std::string_view label) { return TryGetLabelledValueInt(message, label, goLabels); };
+    const auto valueOf = [message](std::string_view label) {
+        return TryGetLabelledValueInt(message, label, goLabels);
+    };
     if (Contains(message, "movetime")) return player.ThinkTimed(valueOf("movetime"));
 
-    const int thinkTimeMs = player.ChooseThinkTime(valueOf("wtime"), valueOf("btime"), valueOf("winc"), valueOf("binc"));
+    const int thinkTimeMs =
+        player.ChooseThinkTime(valueOf("wtime"), valueOf("btime"), valueOf("winc"), valueOf("binc"));
     LogToFile(fmt::format("Thinking for: {} ms.", thinkTimeMs));
     player.ThinkTimed(thinkTimeMs);
 }

@@ -54,7 +54,9 @@ constexpr BySquare<PawnShield> MakeShields(int forward) {
 constexpr BySquare<PawnShield> PawnShieldSquaresWhite = MakeShields(1);
 constexpr BySquare<PawnShield> PawnShieldSquaresBlack = MakeShields(-1);
 
-constexpr int IndexOf(bool isWhite) { return isWhite ? Board::WhiteIndex : Board::BlackIndex; }
+constexpr int IndexOf(bool isWhite) {
+    return isWhite ? Board::WhiteIndex : Board::BlackIndex;
+}
 
 int Blend(int opening, int endgame, float endgameT) {
     return static_cast<int>(opening * (1 - endgameT)) + static_cast<int>(endgame * endgameT);
@@ -94,7 +96,8 @@ Evaluation::MaterialInfo Evaluation::GetMaterialInfo(int colourIndex) const {
     const int minors = bishops + board->Knights(colourIndex).Count();
     const int rooks = board->Rooks(colourIndex).Count();
     const int queens = board->Queens(colourIndex).Count();
-    const int phaseWeight = kMinorPhaseWeight * minors + kRookPhaseWeight * rooks + kQueenPhaseWeight * queens;
+    const int phaseWeight =
+        kMinorPhaseWeight * minors + kRookPhaseWeight * rooks + kQueenPhaseWeight * queens;
     return {.materialScore = CountMaterial(colourIndex),
             .numPawns = board->Pawns(colourIndex).Count(),
             .numMajors = rooks + queens,
@@ -111,7 +114,8 @@ float Evaluation::EndgamePhaseWeight(int materialCountWithoutPawns) {
     return 1 - std::min(1.0f, materialCountWithoutPawns / endgameMaterialStart);
 }
 
-int Evaluation::EvaluatePieceSquareTable(const PieceSquareTable::Table& table, const PieceList& pieces, bool isWhite) {
+int Evaluation::EvaluatePieceSquareTable(const PieceSquareTable::Table& table, const PieceList& pieces,
+                                         bool isWhite) {
     int sum = 0;
     for (const int square : pieces) sum += PieceSquareTable::Read(table, square, isWhite);
     return sum;
@@ -129,7 +133,8 @@ int Evaluation::EvaluatePieceSquareTables(bool isWhite, float endgameT) const {
            Blend(Read(KingStart, king, isWhite), Read(KingEnd, king, isWhite), endgameT);
 }
 
-int Evaluation::MopUpEval(bool isWhite, const MaterialInfo& myMaterial, const MaterialInfo& enemyMaterial) const {
+int Evaluation::MopUpEval(bool isWhite, const MaterialInfo& myMaterial,
+                          const MaterialInfo& enemyMaterial) const {
     using namespace PrecomputedMoveData;
     if (myMaterial.materialScore <= enemyMaterial.materialScore + kMopUpLead) return 0;
     const int myKing = board->KingSquare[IndexOf(isWhite)];
@@ -152,7 +157,8 @@ int Evaluation::EvaluatePawns(int colourIndex) const {
     return bonus + isolatedPawnPenaltyByCount[isolated];
 }
 
-int Evaluation::KingPawnShield(int colourIndex, const MaterialInfo& enemyMaterial, int enemyPieceSquareScore) const {
+int Evaluation::KingPawnShield(int colourIndex, const MaterialInfo& enemyMaterial,
+                               int enemyPieceSquareScore) const {
     if (enemyMaterial.endgameT >= 1) return 0;
 
     int penalty = 0;
@@ -177,7 +183,8 @@ int Evaluation::ShieldPenalty(int colourIndex) const {
     int gaps = 0;
     for (int i = 0; i < shield.count / 2; ++i) {
         if (ContainsSquare(pawns, shield.squares[i])) continue;
-        const bool advanced = shield.count > kShieldFiles && ContainsSquare(pawns, shield.squares[i + kShieldFiles]);
+        const bool advanced =
+            shield.count > kShieldFiles && ContainsSquare(pawns, shield.squares[i + kShieldFiles]);
         gaps += kingPawnShieldScores[advanced ? i + kShieldFiles : i];
     }
     return gaps * gaps;

@@ -8,7 +8,8 @@ namespace Chess::Core {
 /// The static score of a position, in centipawns.
 class Evaluation {
 public:
-    static constexpr int PawnValue = 100, KnightValue = 300, BishopValue = 320, RookValue = 500, QueenValue = 900;
+    static constexpr int PawnValue = 100, KnightValue = 300, BishopValue = 320, RookValue = 500,
+                         QueenValue = 900;
 
     /// One side's score, term by term.
     struct EvaluationData {
@@ -18,7 +19,9 @@ public:
         int pawnScore = 0;
         int pawnShieldScore = 0;
 
-        int Sum() const { return materialScore + mopUpScore + pieceSquareScore + pawnScore + pawnShieldScore; }
+        int Sum() const {
+            return materialScore + mopUpScore + pieceSquareScore + pawnScore + pawnShieldScore;
+        }
     };
 
     /// What one side has left.
@@ -46,11 +49,14 @@ public:
     int EvaluatePawns(int colourIndex) const;
     int KingPawnShield(int colourIndex, const MaterialInfo& enemyMaterial, int enemyPieceSquareScore) const;
 
-    static int EvaluatePieceSquareTable(const PieceSquareTable::Table& table, const PieceList& pieces, bool isWhite);
+    static int EvaluatePieceSquareTable(const PieceSquareTable::Table& table, const PieceList& pieces,
+                                        bool isWhite);
     static float EndgamePhaseWeight(int materialCountWithoutPawns);
 
 private:
-    Bitboard PawnsOf(int colourIndex) const { return board->PieceBitboards[Piece::Pawn | colourIndex * Piece::Black]; }
+    Bitboard PawnsOf(int colourIndex) const {
+        return board->PieceBitboards[Piece::Pawn | colourIndex * Piece::Black];
+    }
     int ShieldPenalty(int colourIndex) const;
     int OpenFilePenalty(int colourIndex) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -16,7 +17,9 @@ using namespace chess::text;
 /// In the order of the rights' bits.
 constexpr std::string_view kRightLetters = "KQkq";
 
-char InvertCase(char letter) { return IsUpper(letter) ? ToLower(letter) : ToUpper(letter); }
+char InvertCase(char letter) {
+    return IsUpper(letter) ? ToLower(letter) : ToUpper(letter);
+}
 
 std::string Placement(const Board& board) {
     std::string text;
@@ -25,7 +28,8 @@ std::string Placement(const Board& board) {
         for (int file = 0; file < 8; ++file) {
             const int piece = board.Square[BoardHelper::IndexFromCoord(file, rank)];
             empty += piece == Piece::None;
-            if (empty > 0 && (piece != Piece::None || file == 7)) text += std::to_string(std::exchange(empty, 0));
+            if (empty > 0 && (piece != Piece::None || file == 7))
+                text += std::to_string(std::exchange(empty, 0));
             if (piece != Piece::None) text += Piece::GetSymbol(piece);
         }
         if (rank > 0) text += '/';
@@ -47,7 +51,8 @@ std::string CurrentFen(const Board& board, bool alwaysIncludeEPSquare) {
     for (std::size_t bit = 0; bit < kRightLetters.size(); ++bit) {
         if (state.castlingRights >> bit & 1) rights += kRightLetters[bit];
     }
-    const bool enPassant = state.enPassantFile != 0 && (alwaysIncludeEPSquare || EnPassantCanBeCaptured(board));
+    const bool enPassant =
+        state.enPassantFile != 0 && (alwaysIncludeEPSquare || EnPassantCanBeCaptured(board));
     return fmt::format("{} {} {} {} {} {}", Placement(board), board.IsWhiteToMove ? 'w' : 'b',
                        rights.empty() ? "-" : rights,
                        enPassant ? BoardHelper::SquareNameFromIndex(board.EnPassantSquare()) : "-",
@@ -56,7 +61,8 @@ std::string CurrentFen(const Board& board, bool alwaysIncludeEPSquare) {
 
 std::string FlipFen(std::string_view fen) {
     const auto fields = Split(fen, ' ');
-    if (fields.size() != 6) throw std::invalid_argument(fmt::format("Invalid FEN '{}': it needs six fields", fen));
+    if (fields.size() != 6)
+        throw std::invalid_argument(fmt::format("Invalid FEN '{}': it needs six fields", fen));
 
     std::string placement;
     for (const std::string_view rank : Split(fields[0], '/')) placement.insert(0, std::string(rank) + '/');
@@ -70,8 +76,8 @@ std::string FlipFen(std::string_view fen) {
     std::string enPassant(fields[3].substr(0, 2));
     if (enPassant.size() == 2) enPassant[1] = enPassant[1] == '6' ? '3' : '6';
 
-    return fmt::format("{} {} {} {} {} {}", placement, fields[1] == "w" ? 'b' : 'w', rights.empty() ? "-" : rights,
-                       enPassant, fields[4], fields[5]);
+    return fmt::format("{} {} {} {} {} {}", placement, fields[1] == "w" ? 'b' : 'w',
+                       rights.empty() ? "-" : rights, enPassant, fields[4], fields[5]);
 }
 
 }  // namespace Chess::Core::FenUtility

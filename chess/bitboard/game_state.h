@@ -22,7 +22,9 @@ struct GameState {
     std::uint64_t zobristKey = 0;
 
     bool operator==(const GameState&) const = default;
-    bool HasKingsideCastleRight(bool white) const { return castlingRights & (white ? kWhiteKingside : kBlackKingside); }
+    bool HasKingsideCastleRight(bool white) const {
+        return castlingRights & (white ? kWhiteKingside : kBlackKingside);
+    }
     bool HasQueensideCastleRight(bool white) const {
         return castlingRights & (white ? kWhiteQueenside : kBlackQueenside);
     }

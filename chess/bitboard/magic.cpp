@@ -16,7 +16,8 @@ BySquare<AttackTable> BuildTables(const BySquare<std::uint64_t>& magics, bool or
         table.shift = 64 - std::popcount(table.mask);
         table.attacks.resize(std::size_t{1} << std::popcount(table.mask));
         for (const Bitboard blockers : MagicHelper::CreateAllBlockerBitboards(table.mask)) {
-            table.attacks[table.IndexOf(blockers)] = MagicHelper::LegalMoveBitboardFromBlockers(square, blockers, ortho);
+            table.attacks[table.IndexOf(blockers)] =
+                MagicHelper::LegalMoveBitboardFromBlockers(square, blockers, ortho);
         }
     }
     return tables;

@@ -4,7 +4,8 @@
 
 #include "chess/bitboard/bit_board_utility.h"
 
-/// Slider attacks by one multiplication and one look-up. The first blocker in each direction counts as attacked.
+/// Slider attacks by one multiplication and one look-up. The first blocker in each direction counts as
+/// attacked.
 
 namespace Chess::Core::Magic {
 
@@ -23,8 +24,12 @@ struct AttackTable {
 extern const BySquare<AttackTable> RookAttacks;
 extern const BySquare<AttackTable> BishopAttacks;
 
-inline Bitboard GetRookAttacks(int square, Bitboard blockers) { return RookAttacks[square].Lookup(blockers); }
-inline Bitboard GetBishopAttacks(int square, Bitboard blockers) { return BishopAttacks[square].Lookup(blockers); }
+inline Bitboard GetRookAttacks(int square, Bitboard blockers) {
+    return RookAttacks[square].Lookup(blockers);
+}
+inline Bitboard GetBishopAttacks(int square, Bitboard blockers) {
+    return BishopAttacks[square].Lookup(blockers);
+}
 inline Bitboard GetSliderAttacks(int square, Bitboard blockers, bool ortho) {
     return ortho ? GetRookAttacks(square, blockers) : GetBishopAttacks(square, blockers);
 }

@@ -44,7 +44,8 @@ struct MoveCounter {
 template <bool kWhite, class Sink>
 class MoveGenerator::Pass {
 public:
-    [[gnu::flatten]] static Sink Run(MoveGenerator& generator, const Board& board, bool capturesOnly, Sink sink) {
+    [[gnu::flatten]] static Sink Run(MoveGenerator& generator, const Board& board, bool capturesOnly,
+                                     Sink sink) {
         Pass pass(generator, board, capturesOnly, sink);
         pass.FindOpponentAttacks();
         pass.FindChecksAndPins();
@@ -78,8 +79,10 @@ private:
         const Bitboard blockers = allPieces ^ Bit(king);
         generator.opponentPawnAttackMap = PawnAttacks(Enemy(Piece::Pawn), !kWhite);
         Bitboard attacks = generator.opponentPawnAttackMap | KingMoves[board.KingSquare[kEnemyIndex]];
-        for (Bitboard set = board.OrthogonalSliders(kEnemy); set;) attacks |= GetRookAttacks(PopLSB(set), blockers);
-        for (Bitboard set = board.DiagonalSliders(kEnemy); set;) attacks |= GetBishopAttacks(PopLSB(set), blockers);
+        for (Bitboard set = board.OrthogonalSliders(kEnemy); set;)
+            attacks |= GetRookAttacks(PopLSB(set), blockers);
+        for (Bitboard set = board.DiagonalSliders(kEnemy); set;)
+            attacks |= GetBishopAttacks(PopLSB(set), blockers);
         for (Bitboard set = Enemy(Piece::Knight); set;) attacks |= KnightAttacks[PopLSB(set)];
         generator.opponentAttackMap = attacks;
     }
@@ -119,7 +122,8 @@ private:
         if (state.HasKingsideCastleRight(kWhite) && !(barred & kKingsidePath)) {
             sink.Add({king, king + 2, Move::CastleFlag});
         }
-        if (state.HasQueensideCastleRight(kWhite) && !(barred & kQueensidePath) && !(allPieces & kQueensideGap)) {
+        if (state.HasQueensideCastleRight(kWhite) && !(barred & kQueensidePath) &&
+            !(allPieces & kQueensideGap)) {
             sink.Add({king, king - 2, Move::CastleFlag});
         }
     }
@@ -127,7 +131,8 @@ private:
     void GenerateSlidingMoves(Bitboard sliders, bool ortho) {
         while (sliders) {
             const int start = PopLSB(sliders);
-            Bitboard targets = Magic::GetSliderAttacks(start, allPieces, ortho) & moveTypeMask & checkRayBitmask;
+            Bitboard targets =
+                Magic::GetSliderAttacks(start, allPieces, ortho) & moveTypeMask & checkRayBitmask;
             if (ContainsSquare(pinned, start)) targets &= alignMask[start][king];
             sink.AddFrom(start, targets);
         }

@@ -24,7 +24,8 @@ int CaptureScore(int movedType, int capturedType, bool defended) {
 
 int PlacementScore(int piece, Move move, Bitboard oppAttacks, Bitboard oppPawnAttacks) {
     const int target = move.TargetSquare();
-    const int gain = PieceSquareTable::Read(piece, target) - PieceSquareTable::Read(piece, move.StartSquare());
+    const int gain =
+        PieceSquareTable::Read(piece, target) - PieceSquareTable::Read(piece, move.StartSquare());
     if (ContainsSquare(oppPawnAttacks, target)) return gain - kAttackedByPawnPenalty;
     return ContainsSquare(oppAttacks, target) ? gain - kAttackedPenalty : gain;
 }
@@ -32,8 +33,13 @@ int PlacementScore(int piece, Move move, Bitboard oppAttacks, Bitboard oppPawnAt
 }  // namespace
 
 int MoveOrdering::GetPieceValue(int pieceType) {
-    static constexpr std::array kValues{0, Evaluation::PawnValue, Evaluation::KnightValue, Evaluation::BishopValue,
-                                        Evaluation::RookValue, Evaluation::QueenValue, 0};
+    static constexpr std::array kValues{0,
+                                        Evaluation::PawnValue,
+                                        Evaluation::KnightValue,
+                                        Evaluation::BishopValue,
+                                        Evaluation::RookValue,
+                                        Evaluation::QueenValue,
+                                        0};
     return kValues[pieceType];
 }
 
@@ -54,10 +60,12 @@ void MoveOrdering::OrderMoves(Move hashMove, const Board& board, std::span<Move>
             if (killers.Match(move)) score += killerBias;
             score += history[move.StartSquare()][target];
         }
-        if (type != Piece::Pawn && type != Piece::King) score += PlacementScore(piece, move, oppAttacks, oppPawnAttacks);
+        if (type != Piece::Pawn && type != Piece::King)
+            score += PlacementScore(piece, move, oppAttacks, oppPawnAttacks);
         return score;
     };
-    for (std::size_t i = 0; i < moves.size(); ++i) moveScores[i] = moves[i] == hashMove ? hashMoveScore : scoreOf(moves[i]);
+    for (std::size_t i = 0; i < moves.size(); ++i)
+        moveScores[i] = moves[i] == hashMove ? hashMoveScore : scoreOf(moves[i]);
     Quicksort(moves, 0, static_cast<int>(moves.size()) - 1);
 }
 
@@ -100,11 +108,12 @@ int MoveOrdering::Partition(std::span<Move> moves, int low, int high) {
 
 std::string MoveOrdering::GetScore(int index) const {
     using Kind = std::pair<int, std::string_view>;
-    constexpr Kind kKinds[] = {{hashMoveScore, "Hash Move"}, {winningCaptureBias, "Good Capture"},
+    constexpr Kind kKinds[] = {{hashMoveScore, "Hash Move"},       {winningCaptureBias, "Good Capture"},
                                {losingCaptureBias, "Bad Capture"}, {promoteBias, "Promote"},
-                               {killerBias, "Killer Move"}, {regularBias, "Regular"}};
+                               {killerBias, "Killer Move"},        {regularBias, "Regular"}};
     const int score = moveScores.at(index);
-    const Kind nearest = std::ranges::min(kKinds, {}, [score](const Kind& kind) { return std::abs(score - kind.first); });
+    const Kind nearest =
+        std::ranges::min(kKinds, {}, [score](const Kind& kind) { return std::abs(score - kind.first); });
     return fmt::format("{} ({})", score, nearest.second);
 }
 

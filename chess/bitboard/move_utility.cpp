@@ -18,7 +18,9 @@ Move FindLegalMove(const Board& board, Predicate matches) {
     return found == moves.end() ? Move::NullMove() : *found;
 }
 
-int MovedType(const Board& board, Move move) { return Piece::PieceType(board.Square[move.StartSquare()]); }
+int MovedType(const Board& board, Move move) {
+    return Piece::PieceType(board.Square[move.StartSquare()]);
+}
 
 /// As much of the start square as tells `move` from those of its rivals.
 std::string Disambiguation(const Board& board, Move move) {
@@ -52,16 +54,19 @@ std::string CheckSuffix(Board& board, Move move) {
 /// `text` has been stripped of its signs for check, capture and castling.
 bool MatchesSAN(const Board& board, Move move, std::string_view text) {
     if (text == "OO" || text == "OOO") {
-        return move.MoveFlag() == Move::CastleFlag && (move.TargetSquare() > move.StartSquare()) == (text == "OO");
+        return move.MoveFlag() == Move::CastleFlag &&
+               (move.TargetSquare() > move.StartSquare()) == (text == "OO");
     }
     if (Contains(text, '=')) {
-        if (!move.IsPromotion() || move.PromotionPieceType() != Piece::GetPieceTypeFromSymbol(text.back())) return false;
+        if (!move.IsPromotion() || move.PromotionPieceType() != Piece::GetPieceTypeFromSymbol(text.back()))
+            return false;
         text = text.substr(0, text.find('='));
     }
     if (!text.ends_with(SquareNameFromIndex(move.TargetSquare()))) return false;
 
     const std::string start = SquareNameFromIndex(move.StartSquare());
-    if (Contains(kFileNames, text.front())) return MovedType(board, move) == Piece::Pawn && start[0] == text.front();
+    if (Contains(kFileNames, text.front()))
+        return MovedType(board, move) == Piece::Pawn && start[0] == text.front();
     if (MovedType(board, move) != Piece::GetPieceTypeFromSymbol(text.front())) return false;
     return Contains(start, text.substr(1, text.size() - 3));
 }
@@ -80,10 +85,12 @@ Move GetMoveFromUCIName(std::string_view moveName, const Board& board) {
 
 std::string GetMoveNameSAN(Move move, Board& board) {
     if (move.IsNull()) return "Null";
-    if (move.MoveFlag() == Move::CastleFlag) return move.TargetSquare() > move.StartSquare() ? "O-O" : "O-O-O";
+    if (move.MoveFlag() == Move::CastleFlag)
+        return move.TargetSquare() > move.StartSquare() ? "O-O" : "O-O-O";
 
     const int type = MovedType(board, move);
-    const bool captures = board.Square[move.TargetSquare()] != Piece::None || move.MoveFlag() == Move::EnPassantCaptureFlag;
+    const bool captures =
+        board.Square[move.TargetSquare()] != Piece::None || move.MoveFlag() == Move::EnPassantCaptureFlag;
     std::string name;
     if (type != Piece::Pawn) {
         name = Piece::GetSymbol(type) + Disambiguation(board, move);

@@ -17,7 +17,8 @@ OpeningBook::OpeningBook(std::string_view file, engine::RandomSource random) : r
         at = file.find(kMarker);
         const std::string_view entry = Trim(file.substr(0, at));
         if (!ParseEntry(entry)) {
-            engine::Log::Error("The opening book is malformed at '{}'; playing without it", Split(entry, '\n')[0]);
+            engine::Log::Error("The opening book is malformed at '{}'; playing without it",
+                               Split(entry, '\n')[0]);
             movesByPosition.clear();
             return;
         }

@@ -29,7 +29,8 @@ std::string CreatePGN(std::span<const Move> moves, GameResult result, std::strin
     return pgn;
 }
 
-std::string CreatePGN(const Board& board, GameResult result, std::string_view whiteName, std::string_view blackName) {
+std::string CreatePGN(const Board& board, GameResult result, std::string_view whiteName,
+                      std::string_view blackName) {
     return CreatePGN(board.AllGameMoves, result, board.GameStartFEN(), whiteName, blackName);
 }
 

@@ -10,8 +10,8 @@
 namespace Chess::Core::PGNCreator {
 
 std::string CreatePGN(std::span<const Move> moves, GameResult result = GameResult::InProgress,
-                      std::string_view startFen = FenUtility::StartPositionFEN, std::string_view whiteName = "",
-                      std::string_view blackName = "");
+                      std::string_view startFen = FenUtility::StartPositionFEN,
+                      std::string_view whiteName = "", std::string_view blackName = "");
 std::string CreatePGN(const Board& board, GameResult result, std::string_view whiteName = "",
                       std::string_view blackName = "");
 

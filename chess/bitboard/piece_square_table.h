@@ -14,9 +14,15 @@ extern const Table Pawns, PawnsEnd, Knights, Bishops, Rooks, Queens, KingStart, 
 /// By piece code, already turned for that colour. The kings' are all zero.
 extern const std::array<Table, Piece::MaxPieceIndex + 1> Tables;
 
-constexpr int MirrorRank(int square) { return square ^ 56; }
-constexpr int Read(const Table& table, int square, bool isWhite) { return table[isWhite ? MirrorRank(square) : square]; }
-inline int Read(int piece, int square) { return Tables[piece][square]; }
+constexpr int MirrorRank(int square) {
+    return square ^ 56;
+}
+constexpr int Read(const Table& table, int square, bool isWhite) {
+    return table[isWhite ? MirrorRank(square) : square];
+}
+inline int Read(int piece, int square) {
+    return Tables[piece][square];
+}
 
 constexpr Table GetFlippedTable(const Table& table) {
     Table flipped{};

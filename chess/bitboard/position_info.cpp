@@ -62,11 +62,13 @@ void CheckMaterial(const PositionInfo& position, int colour) {
     }
     Require(total <= kMostPiecesPerSide, position, "too many pieces");
     Require(SquaresOf(position, Piece::King | colour) != 0, position, "a king is missing");
-    Require(!(SquaresOf(position, Piece::Pawn | colour) & (Rank1 | Rank8)), position, "a pawn is on a back rank");
+    Require(!(SquaresOf(position, Piece::Pawn | colour) & (Rank1 | Rank8)), position,
+            "a pawn is on a back rank");
 }
 
 void CheckCastlingRight(const PositionInfo& position, bool claimed, int colour, int king, int rook) {
-    const bool atHome = position.squares[king] == (Piece::King | colour) && position.squares[rook] == (Piece::Rook | colour);
+    const bool atHome =
+        position.squares[king] == (Piece::King | colour) && position.squares[rook] == (Piece::Rook | colour);
     Require(!claimed || atHome, position, "a castling right has no king and rook at home");
 }
 
@@ -93,7 +95,9 @@ void CheckWaitingKingIsSafe(const PositionInfo& position) {
     Require(attackers == 0, position, "the side to move could take the king");
 }
 
-int ReadCounter(std::string_view field) { return std::clamp(ParseInt(field).value_or(0), 0, kLargestCounter); }
+int ReadCounter(std::string_view field) {
+    return std::clamp(ParseInt(field).value_or(0), 0, kLargestCounter);
+}
 
 }  // namespace
 
@@ -106,7 +110,8 @@ PositionInfo::PositionInfo(std::string_view text) : fen(text) {
     whiteCastleQueenside = Contains(fields[2], 'Q');
     blackCastleKingside = Contains(fields[2], 'k');
     blackCastleQueenside = Contains(fields[2], 'q');
-    if (fields.size() > 3 && !fields[3].empty() && Contains(kFileNames, fields[3][0])) epFile = fields[3][0] - 'a' + 1;
+    if (fields.size() > 3 && !fields[3].empty() && Contains(kFileNames, fields[3][0]))
+        epFile = fields[3][0] - 'a' + 1;
     if (fields.size() > 4) fiftyMovePlyCount = ReadCounter(fields[4]);
     if (fields.size() > 5) moveCount = ReadCounter(fields[5]);
 

@@ -10,7 +10,8 @@ namespace {
 using namespace BitBoardUtility;
 using PrecomputedMoveData::dirOffsets2D;
 
-constexpr std::array<Coord, 8> kKnightJumps{{{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}}};
+constexpr std::array<Coord, 8> kKnightJumps{
+    {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}}};
 
 template <int kSize = kSquareCount, class Function>
 constexpr auto Tabulate(Function valueAt) {
@@ -24,9 +25,12 @@ constexpr auto TabulatePairs(Function valueAt) {
     return Tabulate([&](int a) { return Tabulate([&](int b) { return valueAt(Coord(a), Coord(b)); }); });
 }
 
-constexpr int Abs(int value) { return value < 0 ? -value : value; }
+constexpr int Abs(int value) {
+    return value < 0 ? -value : value;
+}
 constexpr Coord Towards(Coord from, Coord to) {
-    return {std::clamp(to.fileIndex - from.fileIndex, -1, 1), std::clamp(to.rankIndex - from.rankIndex, -1, 1)};
+    return {std::clamp(to.fileIndex - from.fileIndex, -1, 1),
+            std::clamp(to.rankIndex - from.rankIndex, -1, 1)};
 }
 
 constexpr Bitboard Steps(int square, std::span<const Coord> steps) {
@@ -45,7 +49,9 @@ constexpr Bitboard Ray(Coord from, Coord direction) {
     return ray;
 }
 
-constexpr Bitboard Neighbours(int file) { return (FileA << file << 1 & notAFile) | (FileA << file >> 1 & notHFile); }
+constexpr Bitboard Neighbours(int file) {
+    return (FileA << file << 1 & notAFile) | (FileA << file >> 1 & notHFile);
+}
 
 constexpr Bitboard FilesAhead(int square, int ranksPerStep) {
     const Bitboard ahead = Ray(Coord(square), {0, ranksPerStep}) & ~Bit(square);
@@ -58,8 +64,10 @@ namespace BitBoardUtility {
 
 constexpr BySquare<Bitboard> KnightAttacks = Tabulate([](int square) { return Steps(square, kKnightJumps); });
 constexpr BySquare<Bitboard> KingMoves = Tabulate([](int square) { return Steps(square, dirOffsets2D); });
-constexpr BySquare<Bitboard> WhitePawnAttacks = Tabulate([](int square) { return PawnAttacks(Bit(square), true); });
-constexpr BySquare<Bitboard> BlackPawnAttacks = Tabulate([](int square) { return PawnAttacks(Bit(square), false); });
+constexpr BySquare<Bitboard> WhitePawnAttacks =
+    Tabulate([](int square) { return PawnAttacks(Bit(square), true); });
+constexpr BySquare<Bitboard> BlackPawnAttacks =
+    Tabulate([](int square) { return PawnAttacks(Bit(square), false); });
 
 }  // namespace BitBoardUtility
 
@@ -70,7 +78,8 @@ constexpr std::array<BySquare<Bitboard>, 8> dirRayMask = Tabulate<8>([](int dire
 });
 
 constexpr BySquare<std::array<std::uint8_t, 8>> numSquaresToEdge = Tabulate([](int square) {
-    return Tabulate<8>([square](int direction) -> std::uint8_t { return std::popcount(dirRayMask[direction][square]) - 1; });
+    return Tabulate<8>(
+        [square](int direction) -> std::uint8_t { return std::popcount(dirRayMask[direction][square]) - 1; });
 });
 
 constexpr BySquare<BySquare<Bitboard>> alignMask =
@@ -83,8 +92,9 @@ constexpr BySquare<BySquare<Bitboard>> betweenMask = TabulatePairs([](Coord a, C
 constexpr BySquare<BySquare<std::uint8_t>> OrthogonalDistance = TabulatePairs(
     [](Coord a, Coord b) -> std::uint8_t { return Abs((a - b).fileIndex) + Abs((a - b).rankIndex); });
 
-constexpr BySquare<BySquare<std::uint8_t>> kingDistance = TabulatePairs(
-    [](Coord a, Coord b) -> std::uint8_t { return std::max(Abs((a - b).fileIndex), Abs((a - b).rankIndex)); });
+constexpr BySquare<BySquare<std::uint8_t>> kingDistance = TabulatePairs([](Coord a, Coord b) -> std::uint8_t {
+    return std::max(Abs((a - b).fileIndex), Abs((a - b).rankIndex));
+});
 
 constexpr BySquare<std::uint8_t> CentreManhattanDistance = Tabulate([](int square) -> std::uint8_t {
     const auto [file, rank] = Coord(square);
@@ -98,7 +108,8 @@ namespace Bits {
 constexpr std::array<Bitboard, 8> FileMask = Tabulate<8>([](int file) { return FileA << file; });
 constexpr std::array<Bitboard, 8> AdjacentFileMasks = Tabulate<8>(Neighbours);
 constexpr BySquare<Bitboard> WhitePassedPawnMask = Tabulate([](int square) { return FilesAhead(square, 1); });
-constexpr BySquare<Bitboard> BlackPassedPawnMask = Tabulate([](int square) { return FilesAhead(square, -1); });
+constexpr BySquare<Bitboard> BlackPassedPawnMask =
+    Tabulate([](int square) { return FilesAhead(square, -1); });
 
 }  // namespace Bits
 

@@ -19,7 +19,9 @@ void RepetitionTable::Push(std::uint64_t hash, bool reset) {
     ++count;
 }
 
-void RepetitionTable::TryPop() { count = std::max(0, count - 1); }
+void RepetitionTable::TryPop() {
+    count = std::max(0, count - 1);
+}
 
 bool RepetitionTable::Contains(std::uint64_t hash) const {
     const int end = std::min(count - 1, kCapacity);

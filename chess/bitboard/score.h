@@ -14,6 +14,8 @@ constexpr bool IsMateScore(int score) {
     return score != std::numeric_limits<int>::min() && (score > kLeastMateScore || score < -kLeastMateScore);
 }
 
-constexpr int NumPlyToMateFromScore(int score) { return immediateMateScore - (score < 0 ? -score : score); }
+constexpr int NumPlyToMateFromScore(int score) {
+    return immediateMateScore - (score < 0 ? -score : score);
+}
 
 }  // namespace Chess::Core

@@ -24,7 +24,8 @@ bool IsOneStepFromPromotion(int square) {
 
 }  // namespace
 
-Searcher::Searcher(Board& position) : board(position), transpositionTable(position, transpositionTableSizeMB) {
+Searcher::Searcher(Board& position)
+    : board(position), transpositionTable(position, transpositionTableSizeMB) {
     moveGenerator.promotionsToGenerate = MoveGenerator::PromotionMode::QueenAndKnight;
     Search({.plyRemaining = 1}, negativeInfinity, positiveInfinity);
 }
@@ -41,7 +42,8 @@ void Searcher::StartSearch(int maxDepth) {
 
     // Stopped before the first result, or the table answered for another position with the same key.
     const std::vector<Move> legalMoves = moveGenerator.GenerateMoves(board);
-    if (std::ranges::count(legalMoves, best.move) == 0) best.move = legalMoves.empty() ? Move::NullMove() : legalMoves[0];
+    if (std::ranges::count(legalMoves, best.move) == 0)
+        best.move = legalMoves.empty() ? Move::NullMove() : legalMoves[0];
 
     searchDiagnostics.numCompletedIterations = CurrentDepth;
     searchDiagnostics.move = GetMoveNameUCI(best.move);
@@ -60,7 +62,8 @@ void Searcher::RunIterativeDeepeningSearch(int maxDepth) {
             if (hasSearchedAtLeastOneMove) {
                 best = bestThisIteration;
                 searchDiagnostics.moveIsFromPartialSearch = true;
-                debugInfo += fmt::format("\nUsing partial search result: {} Eval: {}", GetMoveNameUCI(best.move), best.eval);
+                debugInfo += fmt::format("\nUsing partial search result: {} Eval: {}",
+                                         GetMoveNameUCI(best.move), best.eval);
             }
             debugInfo += "\nSearch aborted";
             return;
@@ -82,7 +85,8 @@ int Searcher::Search(Node node, int alpha, int beta) {
     if (IsCancelled()) return 0;
     const bool isRoot = node.plyFromRoot == 0;
     if (!isRoot) {
-        if (board.FiftyMoveCounter() >= kFiftyMovesInPlies || repetitionTable.Contains(board.ZobristKey())) return kDrawScore;
+        if (board.FiftyMoveCounter() >= kFiftyMovesInPlies || repetitionTable.Contains(board.ZobristKey()))
+            return kDrawScore;
         // Nothing from here can beat a mate that was found nearer the root.
         alpha = std::max(alpha, -immediateMateScore + node.plyFromRoot);
         beta = std::min(beta, immediateMateScore - node.plyFromRoot);
@@ -91,7 +95,8 @@ int Searcher::Search(Node node, int alpha, int beta) {
 
     const int stored = transpositionTable.LookupEvaluation(node.plyRemaining, node.plyFromRoot, alpha, beta);
     if (stored != TranspositionTable::LookupFailed) {
-        if (isRoot) bestThisIteration = {transpositionTable.TryGetStoredMove(), transpositionTable.Slot().value};
+        if (isRoot)
+            bestThisIteration = {transpositionTable.TryGetStoredMove(), transpositionTable.Slot().value};
         return stored;
     }
     if (node.plyRemaining == 0) return QuiescenceSearch(alpha, beta);
@@ -100,7 +105,8 @@ int Searcher::Search(Node node, int alpha, int beta) {
     const std::span<Move> moves = moveGenerator.GenerateMoves(board, buffer);
     if (moves.empty()) return moveGenerator.InCheck() ? node.plyFromRoot - immediateMateScore : kDrawScore;
     moveOrderer.OrderMoves(isRoot ? best.move : transpositionTable.TryGetStoredMove(), board, moves,
-                           moveGenerator.opponentAttackMap, moveGenerator.opponentPawnAttackMap, false, node.plyFromRoot);
+                           moveGenerator.opponentAttackMap, moveGenerator.opponentPawnAttackMap, false,
+                           node.plyFromRoot);
 
     if (!isRoot) repetitionTable.Push(board.ZobristKey(), node.irreversible);
     const int eval = SearchMoves(moves, node, alpha, beta);
@@ -117,7 +123,8 @@ int Searcher::SearchMoves(std::span<const Move> moves, Node node, int alpha, int
         if (IsCancelled()) return 0;
 
         if (eval >= beta) {
-            transpositionTable.StoreEvaluation(node.plyRemaining, node.plyFromRoot, beta, TranspositionTable::LowerBound, move);
+            transpositionTable.StoreEvaluation(node.plyRemaining, node.plyFromRoot, beta,
+                                               TranspositionTable::LowerBound, move);
             if (board.Square[move.TargetSquare()] == Piece::None) {
                 moveOrderer.RecordCutOff(board, move, node.plyRemaining, node.plyFromRoot);
             }
@@ -146,8 +153,10 @@ int Searcher::SearchMove(Move move, bool isLate, Node node, int alpha, int beta)
     const bool isPawn = Piece::PieceType(board.Square[move.TargetSquare()]) == Piece::Pawn;
     const bool extend = node.numExtensions < maxExtentions &&
                         (board.IsInCheck() || (isPawn && IsOneStepFromPromotion(move.TargetSquare())));
-    const Node child{node.plyRemaining - 1 + extend, node.plyFromRoot + 1, node.numExtensions + extend, isCapture || isPawn};
-    searchDiagnostics.maxExtentionReachedInSearch = std::max(searchDiagnostics.maxExtentionReachedInSearch, child.numExtensions);
+    const Node child{node.plyRemaining - 1 + extend, node.plyFromRoot + 1, node.numExtensions + extend,
+                     isCapture || isPawn};
+    searchDiagnostics.maxExtentionReachedInSearch =
+        std::max(searchDiagnostics.maxExtentionReachedInSearch, child.numExtensions);
 
     const bool reduce = isLate && !extend && !isCapture && node.plyRemaining >= kLeastDepthToReduce;
     int eval = 0;
@@ -195,7 +204,8 @@ std::string Searcher::AnnounceMate() const {
     if (!IsMateScore(best.eval)) return "No mate found";
     const int moves = (NumPlyToMateFromScore(best.eval) + 1) / 2;
     const bool whiteMates = (best.eval > 0) == board.IsWhiteToMove;
-    return fmt::format("{} can mate in {} move{}", whiteMates ? "White" : "Black", moves, moves == 1 ? "" : "s");
+    return fmt::format("{} can mate in {} move{}", whiteMates ? "White" : "Black", moves,
+                       moves == 1 ? "" : "s");
 }
 
 }  // namespace Chess::Core

@@ -25,17 +25,21 @@ TranspositionTable::TranspositionTable(const Board& position, int sizeMB)
     assert(std::has_single_bit(entries.size()));
 }
 
-void TranspositionTable::Clear() { std::ranges::fill(entries, Entry{}); }
+void TranspositionTable::Clear() {
+    std::ranges::fill(entries, Entry{});
+}
 
 int TranspositionTable::LookupEvaluation(int depth, int plyFromRoot, int alpha, int beta) const {
     const Entry& entry = Slot();
     if (!enabled || entry.key != board.ZobristKey() || entry.depth < depth) return LookupFailed;
     const int value = BringMateCloser(entry.value, -plyFromRoot);
-    const bool decides = entry.nodeType == Exact || (entry.nodeType == UpperBound ? value <= alpha : value >= beta);
+    const bool decides =
+        entry.nodeType == Exact || (entry.nodeType == UpperBound ? value <= alpha : value >= beta);
     return decides ? value : LookupFailed;
 }
 
-void TranspositionTable::StoreEvaluation(int depth, int numPlySearched, int eval, NodeType evalType, Move move) {
+void TranspositionTable::StoreEvaluation(int depth, int numPlySearched, int eval, NodeType evalType,
+                                         Move move) {
     if (!enabled) return;
     entries[Index()] = {board.ZobristKey(), BringMateCloser(eval, numPlySearched), move,
                         static_cast<std::uint8_t>(depth), evalType};

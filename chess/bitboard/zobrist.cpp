@@ -29,7 +29,8 @@ const Keys kKeys = DrawKeys();
 std::uint64_t CalculateZobristKey(const Board& board) {
     const GameState& state = board.CurrentGameState;
     std::uint64_t key = kKeys.enPassantFile[state.enPassantFile] ^ kKeys.castlingRights[state.castlingRights];
-    for (int square = 0; square < kSquareCount; ++square) key ^= kKeys.piecesArray[board.Square[square]][square];
+    for (int square = 0; square < kSquareCount; ++square)
+        key ^= kKeys.piecesArray[board.Square[square]][square];
     return board.IsWhiteToMove ? key : key ^ kKeys.sideToMove;
 }
 

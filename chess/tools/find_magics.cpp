@@ -19,7 +19,8 @@ std::uint64_t FindMagic(int square, bool ortho, std::mt19937_64& random) {
     const int shift = 64 - std::popcount(mask);
     const std::vector<Bitboard> patterns = MagicHelper::CreateAllBlockerBitboards(mask);
     std::vector<Bitboard> attacks;
-    for (const Bitboard pattern : patterns) attacks.push_back(MagicHelper::LegalMoveBitboardFromBlockers(square, pattern, ortho));
+    for (const Bitboard pattern : patterns)
+        attacks.push_back(MagicHelper::LegalMoveBitboardFromBlockers(square, pattern, ortho));
 
     const auto works = [&](std::uint64_t magic) {
         // A slider always attacks something, so 0 marks a free slot.
@@ -41,7 +42,8 @@ std::uint64_t FindMagic(int square, bool ortho, std::mt19937_64& random) {
 void PrintMagics(const char* name, bool ortho, std::mt19937_64& random) {
     fmt::print("inline constexpr std::array<std::uint64_t, 64> {}{{", name);
     for (int square = 0; square < kSquareCount; ++square) {
-        fmt::print("{}0x{:016X},", square % kNumbersPerLine == 0 ? "\n    " : " ", FindMagic(square, ortho, random));
+        fmt::print("{}0x{:016X},", square % kNumbersPerLine == 0 ? "\n    " : " ",
+                   FindMagic(square, ortho, random));
     }
     fmt::print("\n}};\n");
 }
@@ -50,9 +52,10 @@ void PrintMagics(const char* name, bool ortho, std::mt19937_64& random) {
 
 int main() {
     std::mt19937_64 random(kSeed);
-    fmt::print("#pragma once\n\n#include <array>\n#include <cstdint>\n\n"
-               "/// Multipliers that spread a square's blocker patterns over its table, found by chess-magics.\n"
-               "namespace Chess::Core::PrecomputedMagics {{\n\n// clang-format off\n");
+    fmt::print(
+        "#pragma once\n\n#include <array>\n#include <cstdint>\n\n"
+        "/// Multipliers that spread a square's blocker patterns over its table, found by chess-magics.\n"
+        "namespace Chess::Core::PrecomputedMagics {{\n\n// clang-format off\n");
     PrintMagics("RookMagics", true, random);
     PrintMagics("BishopMagics", false, random);
     fmt::print("// clang-format on\n\n}}  // namespace Chess::Core::PrecomputedMagics\n");
