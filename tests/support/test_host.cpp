@@ -1,7 +1,5 @@
 #include "tests/support/test_host.h"
 
-#include <unistd.h>
-
 #include "engine/core/frames.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_system.h"
@@ -21,12 +19,6 @@ namespace screen_reader = host::screen_reader;
 constexpr double kLongestPeerScriptSeconds = 3600;
 
 }  // namespace
-
-std::string OwnLoopbackAddress() {
-    // A process id has at most 22 bits. Addresses below 127.128.0.0 are left to people.
-    const int id = getpid();
-    return fmt::format("127.{}.{}.{}", 128 + (id >> 16), (id >> 8) & 255, id & 255);
-}
 
 TestHost::TestHost() {
     options.dataRoot = folder_.Path() / "data";

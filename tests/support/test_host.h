@@ -14,6 +14,7 @@
 #include "host/options.h"
 #include "host/session.h"
 #include "services/local/local_services.h"
+#include "tests/support/loopback_address.h"
 #include "tests/support/peer.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/watched_log.h"
@@ -147,8 +148,5 @@ private:
     std::unique_ptr<host::Session> session_;
     std::unique_ptr<host::ScriptPlayer> player_;
 };
-
-/// An address that no other process's tests use.
-std::string OwnLoopbackAddress();
 
 }  // namespace support
