@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/render/internal/culling.h"
+
 namespace engine::render {
 namespace {
 
@@ -22,12 +24,6 @@ std::array<PaintVertex, 4> Corners(Rect area, Rect uv, Color color) {
              {{area.min.x, area.max.y, 0}, {uv.min.x, uv.max.y}, color},
              {{area.max, 0}, uv.max, color},
              {{area.max.x, area.min.y, 0}, {uv.max.x, uv.min.y}, color}}};
-}
-
-/// A bit for each side of the view that a point in clip space lies beyond.
-unsigned SidesPassed(Vec4 point) {
-    return (point.x < -point.w) | (point.x > point.w) << 1 | (point.y < -point.w) << 2 |
-           (point.y > point.w) << 3;
 }
 
 }  // namespace
@@ -66,10 +62,7 @@ float BatchPainter::TexelsPerPixel(const Sprite& sprite, std::span<const PaintVe
 }
 
 bool BatchPainter::IsOffScreen(Rect area) const {
-    unsigned passedByAll = ~0u;
-    for (const PaintVertex& corner : Corners(area, {}, {}))
-        passedByAll &= SidesPassed(toClipSpace_ * Vec4(corner.position, 1));
-    return passedByAll != 0;
+    return IsOutOfView(toClipSpace_, {area.min, 0}, {area.max, 0});
 }
 
 std::optional<BatchPainter::Fill> BatchPainter::FillWith(const Sprite& sprite, float texelsPerPixel) {

@@ -115,8 +115,6 @@ void PaintList::Flush() {
 
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Batch& batch : std::exchange(batches_, {})) {
         ProgramFor(batch).Use();
         if (batch.texture) glBindTexture(GL_TEXTURE_2D_ARRAY, *batch.texture);

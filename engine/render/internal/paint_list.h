@@ -31,7 +31,7 @@ public:
 
     /// `texture` is null when any will do. `isRounded` says that the vertices' clip values matter.
     void Add(std::span<const BatchVertex> polygon, const gl::Texture* texture, bool isRounded);
-    /// Draws what has gathered, with the depth test as it stands, and forgets it.
+    /// Draws what has gathered, with depth test and blending as they stand, and forgets it.
     void Flush();
 
 private:

@@ -7,28 +7,71 @@
 #include "engine/render/visual.h"
 
 namespace engine::render {
+namespace {
+
+constexpr int kSamples = 4;
+
+void Target(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, Screen::PixelSize().x, Screen::PixelSize().y);
+}
+
+}  // namespace
 
 void SceneRenderer::OnSceneCleared() {
     atlas_.ReleaseSoon();
+    meshStore_.ReleaseTexturesSoon();
+    multisampled_.reset();
 }
 
 void SceneRenderer::Draw(GLuint framebuffer) {
-    const glm::ivec2 pixels = Screen::PixelSize();
     drawables_.Gather();
-    atlas_.BeginFrame(Screen::Size().x / static_cast<float>(pixels.x));
-
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, pixels.x, pixels.y);
+    atlas_.BeginFrame(Screen::Size().x / static_cast<float>(Screen::PixelSize().x));
+    meshStore_.BeginFrame();
     glDisable(GL_DITHER);
-    glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    for (const Camera* camera : drawables_.cameras) DrawView(*camera);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    // Sprites and text bring their own smooth edges, so only a world with meshes pays for more samples.
+    const bool hasWorld = !drawables_.cameras.empty();
+    const RenderTarget* multisampled =
+        hasWorld && !drawables_.meshes.empty() ? &MultisampledTargetFor(framebuffer) : nullptr;
+    for (const Camera* camera : drawables_.cameras)
+        DrawView(*camera, multisampled ? multisampled->Framebuffer() : framebuffer);
+    if (multisampled) multisampled->CopyTo(framebuffer);
+
+    Target(framebuffer);
+    if (!hasWorld) glClear(GL_COLOR_BUFFER_BIT);
     PaintOverlays();
 }
 
-void SceneRenderer::DrawView(const Camera& camera) {
-    if (&camera == drawables_.cameras.front()) PaintBackground(camera);
+const RenderTarget& SceneRenderer::MultisampledTargetFor(GLuint framebuffer) {
+    GLint alphaBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    const GLenum format = alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+    if (!multisampled_ || multisampled_->Size() != Screen::PixelSize() || multisampled_->Format() != format) {
+        multisampled_.emplace(Screen::PixelSize(), format, kSamples);
+    }
+    return *multisampled_;
+}
+
+void SceneRenderer::DrawView(const Camera& camera, GLuint framebuffer) {
+    const bool isFirst = &camera == drawables_.cameras.front();
+    const bool seesMeshes = meshPass_.Prepare(camera, drawables_.sunlight, drawables_.meshes);
+    Target(framebuffer);
+    glDepthMask(GL_TRUE);
+    glClear((isFirst ? GL_COLOR_BUFFER_BIT : 0) | (seesMeshes ? GL_DEPTH_BUFFER_BIT : 0));
+    (seesMeshes ? glEnable : glDisable)(GL_DEPTH_TEST);
+
+    glDisable(GL_BLEND);
+    meshPass_.DrawSolid();
+    // Only now, so that the depth test spares what the meshes cover.
+    if (isFirst) PaintBackground(camera);
+
+    glEnable(GL_BLEND);
+    meshPass_.DrawSeeThrough();
     PaintVisuals(camera);
 }
 
@@ -85,6 +128,7 @@ void SceneRenderer::PaintOverlays() {
         Log::Guard([&] { overlay->Paint(painter_); });
     }
     glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
     painter_.Flush();
 }
 

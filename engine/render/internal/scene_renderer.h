@@ -3,6 +3,8 @@
 #include "engine/render/internal/atlas.h"
 #include "engine/render/internal/batch_painter.h"
 #include "engine/render/internal/drawables.h"
+#include "engine/render/internal/mesh_pass.h"
+#include "engine/render/internal/render_target.h"
 
 namespace engine::render {
 
@@ -14,7 +16,9 @@ public:
     void OnSceneCleared();
 
 private:
-    void DrawView(const Camera& camera);
+    /// One that can be copied to `framebuffer`.
+    const RenderTarget& MultisampledTargetFor(GLuint framebuffer);
+    void DrawView(const Camera& camera, GLuint framebuffer);
     void PaintBackground(const Camera& camera);
     void PaintVisuals(const Camera& camera);
     void PaintOverlays();
@@ -24,6 +28,9 @@ private:
     Drawables drawables_;
     Atlas atlas_;
     BatchPainter painter_{atlas_};
+    MeshStore meshStore_;
+    MeshPass meshPass_{meshStore_};
+    std::optional<RenderTarget> multisampled_;
 };
 
 }  // namespace engine::render
