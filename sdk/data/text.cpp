@@ -1,0 +1,50 @@
+#include "sdk/data/text.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace KUVSDK {
+namespace {
+
+template <class Integer>
+Integer ParseWhole(std::string_view text) {
+    const std::string digits = Trimmed(text);
+    const char* end = digits.data() + digits.size();
+    Integer value = 0;
+    const auto result = std::from_chars(digits.data(), end, value);
+    return result.ec == std::errc{} && result.ptr == end ? value : 0;
+}
+
+/// Where the value that begins at `start` ends: at its closing quote or, if it has no opening one, at a comma.
+size_t EndOfValue(const std::string& json, size_t start, bool quoted) {
+    size_t at = start;
+    while (at < json.size() && json[at] != (quoted ? '"' : ',')) at += json[at] == '\\' ? 2 : 1;
+    return std::min(at, json.size());
+}
+
+}  // namespace
+
+std::string Trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n\v\f";
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == text.npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
+}
+
+int ParseInt(std::string_view text) { return ParseWhole<int>(text); }
+std::int64_t ParseLong(std::string_view text) { return ParseWhole<std::int64_t>(text); }
+
+std::string WithMemberMasked(std::string json, std::string_view key) {
+    for (size_t at = json.find(key); at != json.npos; at = json.find(key, at)) {
+        at = json.find_first_not_of("\"' \t\r\n", at + key.size());
+        if (at == json.npos || json[at] != ':') continue;
+        at = json.find_first_not_of(" \t\r\n", at + 1);
+        if (at == json.npos) break;
+        const bool quoted = json[at] == '"';
+        at += quoted;
+        json.replace(at, EndOfValue(json, at, quoted) - at, "***");
+    }
+    return json;
+}
+
+}  // namespace KUVSDK

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace KUVSDK {
+
+class JsonView;
+
+/// The signed-in player.
+struct UserProfile {
+    std::string id;
+    std::string image;
+    std::string name;
+    std::string phone;
+    /// Contains "player" or "guest".
+    std::string type;
+    std::string username;
+
+    static UserProfile From(const JsonView& json);
+};
+
+/// The prize of one rank ("3") or of a range of ranks ("2-5").
+struct PrizeTable {
+    std::string rank;
+    std::string prize;
+    std::string currency;
+};
+
+/// What the host tells the module: which game to open, for whom, and under which contest.
+/// The field names are the JSON keys; docs/embedding.md describes them.
+struct KUVGameConfig {
+    std::string GameId;
+    std::string GameName;
+    std::string SceneName;
+    std::int64_t EntryFee = 0;
+    std::int64_t DepositEntryFee = 0;
+    std::int64_t BonusEntryFee = 0;
+    std::string ContestType;
+    std::string ContestId;
+    int MaximimAttempt = 0;
+    int NumberOfWinners = 0;
+    std::vector<KUVSDK::PrizeTable> PrizeTable;
+    int PlayerSkill = 0;
+    int PlayerSkillRange = 0;
+    int MaximumPlayer = 0;
+    bool Landscape = false;
+    std::string Language;
+    int MaxMatchMakingRetries = 0;
+    std::string AuthToken;
+    double MaxPauseDuration = 0;
+    std::string player_number;
+    std::string game_type;
+    int ConnectionRetryTimeout = 0;
+    bool IsInDebugMode = false;
+    bool EnableLog = false;
+    int PingInterval = 0;
+    int MaxPongDelay = 0;
+    std::string AppVersionCode;
+    std::string AppVersionName;
+    UserProfile Profile;
+    std::string Host;
+    std::string Zone;
+    std::string LobbyId;
+    std::int64_t TournamentEndTime = 0;
+    std::int64_t TournamentStartTime = 0;
+    bool IsTournament = false;
+    bool IsKnockout = false;
+    bool GameSoundOn = false;
+    std::string DeveloperConsoleURL;
+    std::string UserURL;
+    std::string AssetBundleURL;
+
+    /// Empty if `text` is not a JSON object. Unknown keys are ignored, and absent ones keep their default.
+    static std::optional<KUVGameConfig> Parse(std::string_view text);
+    /// As compact JSON, token and all: never for the log.
+    std::string ToString() const;
+    /// The same with the token masked.
+    std::string ToLogString() const;
+
+    bool IsAsyncBattle() const;
+    /// Arabic is spoken otherwise.
+    bool IsEnglish() const;
+    /// The profile's, or a stand-in for the game server, which insists on one.
+    std::string MobileNumber() const;
+};
+
+}  // namespace KUVSDK
