@@ -85,7 +85,7 @@ void KUVMatchmakingState::FetchBotProfiles(int totalBot) {
 }
 
 void KUVMatchmakingState::FetchBotConfiguration() {
-    const std::string serviceToken = engine::Device::Option("botConfigToken");
+    const std::string serviceToken = engine::Device::Option("bot.token");
     engine::Log::HideSecret(serviceToken);
     const auto keep = [](const std::string& reply) { Manager().botConfig = KUVBotConfiguration::ParseOrDraw(reply); };
     WebPost(*this, Config().DeveloperConsoleURL + "/api/botconfig", serviceToken,

@@ -1,0 +1,95 @@
+#include "framework/look/look.h"
+#include "sdk/scene/pages.h"
+#include "sdk/ui/kuv_game_over_ui.h"
+#include "sdk/ui/localize_text.h"
+
+namespace KUVSDK {
+namespace {
+
+using engine::Object;
+using engine::Ref;
+using engine::Vec2;
+namespace anchor = look::anchor;
+
+const Vec2 kBoardSize{460, 540};
+
+Ref<ScoreBoardElement> AddBoard(Ref<Object> row, const std::string& name, engine::Color color) {
+    const auto card = look::Card(row, name, kBoardSize);
+    const auto board = card.Root()->Add<ScoreBoardElement>();
+    board->avatarImage = WebAvatar(card, 220, color).At(0, 110);
+    board->playerName = look::Heading(card, "", {410, 76}).At(0, -50);
+    board->score = look::Number(card, "", 104).Sized(410, 130).At(0, -150).Tinted(color);
+    board->prize = look::CoinAmount(card, "", {260, 84}, look::kTile).At(anchor::kBottom, {0, -4}).Hidden();
+    look::PopInWhenShown(card, 0.2f);
+    return board;
+}
+
+Ref<Object> AddVerdict(const pages::Copy& copy, Ref<Object> parent, const std::string& name, Wording wording,
+                       engine::Color color, std::string_view picture) {
+    const auto verdict = look::Layer(parent, name);
+    if (copy.orientation == engine::Orientation::Portrait) {
+        look::PopInWhenShown(look::Picture(verdict, picture, {320, 320}).At(0, 680));
+    }
+    const auto text = look::Number(verdict, "", 128).Sized(960, 190).At(0, copy.Either(410, 420)).Tinted(color);
+    Localize(text, std::move(wording));
+    look::PopInWhenShown(text);
+    return verdict;
+}
+
+void AddWaitingPanel(KUVGameOverUI& result, Ref<Object> panel) {
+    const auto waiting = look::Layer(panel, "ScoreSync");
+    result.scoreSyncPanel = waiting;
+    look::Spinner(waiting, 170).At(0, 190);
+    Localize(look::Heading(waiting, "", {960, 90}), {"Waiting for the result...", "في انتظار النتيجة..."});
+    result.backLoadingGameButton = look::QuietButton(waiting, "Button-BackWaiting", "", {420, 132}).At(0, -340);
+    Localize(look::CaptionOf(result.backLoadingGameButton->GetObject()), {"Leave", "خروج"});
+}
+
+void AddButtons(const pages::Copy& copy, KUVGameOverUI& result) {
+    const Ref<Object> parent = result.gameResultPanel;
+    const Ref<Object> buttons = copy.orientation == engine::Orientation::Portrait ? look::Column(parent).At(0, -620)
+                                                                                  : look::Row(parent).At(0, -425);
+    const Vec2 size = copy.Either(look::kButtonSize, {460, 140});
+    result.newGameButton = look::GoldButton(buttons, "Button-NewBattle", "", size);
+    result.backGameButton = look::PrimaryButton(buttons, "Button-Back", "", size);
+    result.shareButton = look::QuietButton(buttons, "Button-Share", "", size);
+    Localize(look::CaptionOf(result.newGameButton->GetObject()), {"New battle", "معركة جديدة"});
+    Localize(look::CaptionOf(result.backGameButton->GetObject()), {"Continue", "متابعة"});
+    Localize(look::CaptionOf(result.shareButton->GetObject()), {"Share", "مشاركة"});
+}
+
+}  // namespace
+
+void pages::AddResult(const Copy& copy) {
+    const auto [holder, panel] = AddFrame(copy, "ResultPage");
+    const auto result = holder->Add<KUVGameOverUI>();
+    result->UIPanel = panel;
+    result->speed = -14;
+    AddWaitingPanel(*result, panel);
+
+    const auto outcome = look::Layer(panel, "GameResult");
+    result->gameResultPanel = outcome;
+    result->rotatorBg = look::Picture(outcome, "look/rays", Vec2{1400}).At(0, copy.Either(560, 200)).Tinted(look::kGold.WithAlpha(0.22f));
+    const float boardHeight = copy.Either(-70, -10);
+
+    const auto decided = look::Layer(outcome, "WinLose");
+    result->winLoseContainer = decided;
+    result->winnerContent = AddVerdict(copy, decided, "Winner", {"You won!", "لقد فزت!"}, look::kGold, "look/trophy");
+    result->loserContent = AddVerdict(copy, decided, "Loser", {"You lost", "لقد خسرت"}, look::kText, "sdk/silver_medal");
+    result->loserContent->SetActive(false);
+    const auto boards = look::Row(decided, {}, 44).At(0, boardHeight);
+    result->winnerPlayerScoreBoard = AddBoard(boards, "WinnerBoard", look::kGold);
+    look::Picture(result->winnerPlayerScoreBoard->GetObject(), "look/crown", {140, 140}).At(anchor::kTop, {0, -6});
+    result->loserScoreBoard = AddBoard(boards, "LoserBoard", look::kMutedText);
+
+    const auto drawn = look::Layer(outcome, "Draw").Hidden();
+    result->drawContainer = drawn;
+    AddVerdict(copy, drawn, "Tie", {"It's a draw", "تعادل"}, look::kSky, "sdk/versus");
+    const auto drawBoards = look::Row(drawn, {}, 44).At(0, boardHeight);
+    result->drawPlayer1ScoreBoard = AddBoard(drawBoards, "DrawBoard1", look::kSky);
+    result->drawPlayer2ScoreBoard = AddBoard(drawBoards, "DrawBoard2", look::kSky);
+
+    AddButtons(copy, *result);
+}
+
+}  // namespace KUVSDK

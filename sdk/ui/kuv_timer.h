@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cmath>
+
+#include "engine/ui/label.h"
+#include "sdk/ui/holders.h"
+
+namespace KUVSDK {
+
+/// Tells a player who comes back how much of the pause budget is left.
+class KUVTimer : public BuilderClass<KUVTimer> {
+public:
+    engine::Ref<engine::Object> pauseTimerPanel;
+    engine::Ref<engine::Label> pauseTimerText;
+
+    void ShowPauseTimer(double remainingSecond) {
+        pauseTimerText->SetText(fmt::format("{:.0f}", std::ceil(remainingSecond)));
+        pauseTimerPanel->SetActive(true);
+    }
+    void HidePauseTimer() { pauseTimerPanel->SetActive(false); }
+};
+
+}  // namespace KUVSDK
