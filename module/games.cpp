@@ -1,6 +1,6 @@
 #include "module/games.h"
 
-#include "module/start_scene.h"
+#include "sdk/scene/sdk_scene.h"
 
 #ifdef MOVRA_WITH_LUDO
 #include "ludo/register.h"
@@ -40,7 +40,7 @@
 #endif
 
 void movra::RegisterEverything() {
-    RegisterStartScene();
+    KUVSDK::RegisterSdk();
 
 #ifdef MOVRA_WITH_LUDO
     ludo::Register();

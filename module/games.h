@@ -3,7 +3,6 @@
 namespace movra {
 
 /// The scene that bears the bridge, in which the module waits for its configuration.
-inline constexpr const char* kStartScene = "Start";
 
 /// Registers the scenes, routes and bots of everything in this build. Called for every new module.
 void RegisterEverything();

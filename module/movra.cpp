@@ -5,6 +5,7 @@
 #include "engine/device/screen.h"
 #include "engine/runtime/runtime.h"
 #include "module/games.h"
+#include "sdk/scene/sdk_scene.h"
 
 using namespace engine;
 
@@ -99,7 +100,7 @@ MovraModule* MovraCreate(const MovraSetup* setup) {
     const bool started = Log::Guard([&] {
         module = std::make_unique<MovraModule>(*setup);
         movra::RegisterEverything();
-        Scene::Load(movra::kStartScene);
+        Scene::Load(KUVSDK::kStartSceneName);
         // One frame loads the scene and the next starts the bridge, which can then take a message.
         module->runtime.GetLoop().RunFrame(false);
         module->runtime.GetLoop().RunFrame(false);

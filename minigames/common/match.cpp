@@ -20,9 +20,13 @@ KUVManager* Session() {
 
 }  // namespace
 
-bool Match::IsAsync() const { return Session() && CurrentConfig().IsAsyncBattle(); }
+bool Match::IsAsync() const {
+    return Session() && CurrentConfig().IsAsyncBattle();
+}
 
-bool Match::IsSoundOn() const { return ignoresSoundSetting || CurrentConfig().GameSoundOn; }
+bool Match::IsSoundOn() const {
+    return ignoresSoundSetting || CurrentConfig().GameSoundOn;
+}
 
 void Match::OnStart() {
     const engine::Ref<KUVManager> manager = KUVManager::Instance;
@@ -59,7 +63,9 @@ void Match::OnFrame() {
     if (clock_.SecondsLeft() <= endsWithSecondsLeft) End();
 }
 
-void Match::ShowClock() { hud->ShowClock(formatClock(clock_.SecondsLeft()), clock_.SecondsLeft()); }
+void Match::ShowClock() {
+    hud->ShowClock(formatClock(clock_.SecondsLeft()), clock_.SecondsLeft());
+}
 
 void Match::SetScore(int total) {
     if (!IsPlaying()) return;

@@ -93,6 +93,8 @@ private:
 
 /// Plays a clip once, unless the player has switched the game's sound off.
 void PlaySound(const engine::Sound& sound, float volume = 1, float pitch = 1);
-inline void PlaySound(const char* name, float volume = 1, float pitch = 1) { PlaySound(engine::Sound(name), volume, pitch); }
+inline void PlaySound(const char* name, float volume = 1, float pitch = 1) {
+    PlaySound(engine::Sound(name), volume, pitch);
+}
 
 }  // namespace minigames

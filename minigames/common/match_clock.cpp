@@ -20,9 +20,13 @@ void MatchClock::Stop() {
     running_ = false;
 }
 
-double MatchClock::SecondsLeft() const { return std::max(0.0, secondsAtStart_ - (running_ ? Now() - startedAt_ : 0)); }
+double MatchClock::SecondsLeft() const {
+    return std::max(0.0, secondsAtStart_ - (running_ ? Now() - startedAt_ : 0));
+}
 
-double MatchClock::Now() const { return base_ == Base::RealTime ? engine::Time::Real() : engine::Time::Now(); }
+double MatchClock::Now() const {
+    return base_ == Base::RealTime ? engine::Time::Real() : engine::Time::Now();
+}
 
 std::string FormatMinutesAndSeconds(double seconds) {
     const auto whole = static_cast<int>(std::max(0.0, seconds));

@@ -18,14 +18,23 @@ namespace anchor = look::anchor;
 constexpr float kMusicVolume = 0.6f;
 
 /// The avatar sits at the panel's outer end: the left for the player, the right for the opponent.
-MatchHud::PlayerPanel AddPlayerPanel(Ref<Object> strip, const std::string& name, Align side, engine::Color ring) {
+MatchHud::PlayerPanel AddPlayerPanel(Ref<Object> strip, const std::string& name, Align side,
+                                     engine::Color ring) {
     const bool isLeft = side == Align::Left;
     const Vec2 outerEnd = isLeft ? anchor::kLeft : anchor::kRight;
     const auto plate = look::Plate(strip, name + "Panel", {400, 140}, look::kWell, 70)
                            .Dock(isLeft ? anchor::kTopLeft : anchor::kTopRight, {20, 26});
     return {plate, KUVSDK::WebAvatar(plate, 140, ring).Dock(outerEnd),
-            look::Heading(plate, "", {220, 50}).Named(name + "Name").TextSize(34).Aligned(side).Dock(outerEnd, {152, 38}),
-            look::Number(plate, "0", 68).Named(name + "Score").Sized(220, 88).Aligned(side).Dock(outerEnd, {152, -22})};
+            look::Heading(plate, "", {220, 50})
+                .Named(name + "Name")
+                .TextSize(34)
+                .Aligned(side)
+                .Dock(outerEnd, {152, 38}),
+            look::Number(plate, "0", 68)
+                .Named(name + "Score")
+                .Sized(220, 88)
+                .Aligned(side)
+                .Dock(outerEnd, {152, -22})};
 }
 
 Ref<MatchHud> AddHud() {
@@ -34,13 +43,18 @@ Ref<MatchHud> AddHud() {
     hud->strip = look::SafeArea(canvas).Named("Players").Hidden();
     hud->local = AddPlayerPanel(hud->strip, "Player", Align::Left, look::kSky);
     hud->opponent = AddPlayerPanel(hud->strip, "Opponent", Align::Right, look::kAlert);
-    hud->timer = look::Pill(hud->strip, "", {204, 100}).Named("MatchClock").TextSize(60).Dock(anchor::kTop, {0, 46}).Hidden();
+    hud->timer = look::Pill(hud->strip, "", {204, 100})
+                     .Named("MatchClock")
+                     .TextSize(60)
+                     .Dock(anchor::kTop, {0, 46})
+                     .Hidden();
 
     const auto notice = look::Card(canvas, "WaitingForOthers", {860, 380}).Hidden();
     hud->waitingNotice = notice;
     look::PopInWhenShown(notice, 0.4f);
     look::Spinner(notice).At(0, 70);
-    KUVSDK::Localize(look::Heading(notice, "", {780, 90}).At(0, -80), {"Waiting for your opponent", "في انتظار منافسك"});
+    KUVSDK::Localize(look::Heading(notice, "", {780, 90}).At(0, -80),
+                     {"Waiting for your opponent", "في انتظار منافسك"});
     return hud;
 }
 

@@ -45,6 +45,8 @@ bool BotBase::CompleteIfGameOver() {
     return true;
 }
 
-int BotBase::PlayerScore() { return KUVManager::Instance ? KUVManager::Instance->playerScore : 0; }
+int BotBase::PlayerScore() {
+    return KUVManager::Instance ? KUVManager::Instance->playerScore : 0;
+}
 
 }  // namespace KUVSDK

@@ -28,6 +28,8 @@ engine::Ref<KUVScoreSimulator> KUVScoreSimulator::Create() {
     return instance;
 }
 
-void KUVScoreSimulator::RegisterBot(const std::string& gameName, BotMaker make) { Makers()[gameName] = std::move(make); }
+void KUVScoreSimulator::RegisterBot(const std::string& gameName, BotMaker make) {
+    Makers()[gameName] = std::move(make);
+}
 
 }  // namespace KUVSDK

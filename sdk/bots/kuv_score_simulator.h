@@ -25,7 +25,8 @@ public:
     static void RegisterBot(const std::string& gameName, BotMaker make);
     template <class Bot>
     static void RegisterBot(const std::string& gameName) {
-        RegisterBot(gameName, [](engine::Object& holder) -> engine::Ref<BotBase> { return holder.Add<Bot>(); });
+        RegisterBot(gameName,
+                    [](engine::Object& holder) -> engine::Ref<BotBase> { return holder.Add<Bot>(); });
     }
 };
 

@@ -21,7 +21,8 @@ engine::Routine NormalBotBehaviour::AdjustFinalScore() {
     if (botWin) {
         engine::RandomSource& random = engine::Random();
         if (avarageBotscore < 1) avarageBotscore = static_cast<float>(random.Range(1, 3));
-        const float steps = timeLeft > 1 ? random.Range(1.0f, timeLeft) : static_cast<float>(random.Range(1, 10));
+        const float steps =
+            timeLeft > 1 ? random.Range(1.0f, timeLeft) : static_cast<float>(random.Range(1, 10));
         targetBotScore = totalPlayerScore + static_cast<int>(std::abs(steps * avarageBotscore));
     }
     co_await engine::Seconds(kFinalScoreDelaySeconds);

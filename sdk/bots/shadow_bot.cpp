@@ -13,6 +13,8 @@ engine::Routine ShadowBot::SimulateBotBehaviour() {
     }
 }
 
-int ShadowBot::NextScore(int step) { return std::max(PlayerScore(), totalBotScore) + step; }
+int ShadowBot::NextScore(int step) {
+    return std::max(PlayerScore(), totalBotScore) + step;
+}
 
 }  // namespace KUVSDK

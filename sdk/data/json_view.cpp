@@ -29,8 +29,12 @@ JsonView JsonView::operator[](std::string_view key) const {
     return member == node_->end() ? JsonView() : JsonView(Node(node_, &*member));
 }
 
-bool JsonView::IsObject() const { return node_ && node_->is_object(); }
-bool JsonView::IsArray() const { return node_ && node_->is_array(); }
+bool JsonView::IsObject() const {
+    return node_ && node_->is_object();
+}
+bool JsonView::IsArray() const {
+    return node_ && node_->is_array();
+}
 
 std::vector<JsonView> JsonView::Items() const {
     std::vector<JsonView> items;
@@ -51,7 +55,9 @@ std::string JsonView::Text() const {
     return node_ && node_->is_number() ? Dump() : std::string();
 }
 
-bool JsonView::Flag() const { return node_ && node_->is_boolean() ? node_->get<bool>() : Text() == "true" || Long() != 0; }
+bool JsonView::Flag() const {
+    return node_ && node_->is_boolean() ? node_->get<bool>() : Text() == "true" || Long() != 0;
+}
 
 int JsonView::Int() const {
     using Limits = std::numeric_limits<int>;
@@ -63,7 +69,8 @@ std::int64_t JsonView::Long() const {
     if (!node_) return 0;
     if (node_->is_string()) return ParseLong(node_->get_ref<const std::string&>());
     if (node_->is_boolean()) return node_->get<bool>();
-    if (node_->is_number_float()) return static_cast<std::int64_t>(std::clamp(Number(), -kLargestSafe, kLargestSafe));
+    if (node_->is_number_float())
+        return static_cast<std::int64_t>(std::clamp(Number(), -kLargestSafe, kLargestSafe));
     return node_->is_number() ? node_->get<std::int64_t>() : 0;
 }
 
@@ -71,6 +78,8 @@ double JsonView::Number() const {
     return node_ && node_->is_number() ? node_->get<double>() : static_cast<double>(Long());
 }
 
-std::string JsonView::Dump() const { return node_ ? node_->dump() : std::string(); }
+std::string JsonView::Dump() const {
+    return node_ ? node_->dump() : std::string();
+}
 
 }  // namespace KUVSDK

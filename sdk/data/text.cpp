@@ -15,7 +15,8 @@ Integer ParseWhole(std::string_view text) {
     return result.ec == std::errc{} && result.ptr == end ? value : 0;
 }
 
-/// Where the value that begins at `start` ends: at its closing quote or, if it has no opening one, at a comma.
+/// Where the value that begins at `start` ends: at its closing quote or, if it has no opening one, at a
+/// comma.
 size_t EndOfValue(const std::string& json, size_t start, bool quoted) {
     size_t at = start;
     while (at < json.size() && json[at] != (quoted ? '"' : ',')) at += json[at] == '\\' ? 2 : 1;
@@ -31,8 +32,12 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
 }
 
-int ParseInt(std::string_view text) { return ParseWhole<int>(text); }
-std::int64_t ParseLong(std::string_view text) { return ParseWhole<std::int64_t>(text); }
+int ParseInt(std::string_view text) {
+    return ParseWhole<int>(text);
+}
+std::int64_t ParseLong(std::string_view text) {
+    return ParseWhole<std::int64_t>(text);
+}
 
 std::string WithMemberMasked(std::string json, std::string_view key) {
     for (size_t at = json.find(key); at != json.npos; at = json.find(key, at)) {

@@ -7,7 +7,9 @@
 namespace KUVSDK {
 
 std::string Trimmed(std::string_view text);
-inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
+inline bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != text.npos;
+}
 /// A decimal number with any blanks around it; 0 for anything else, or for one that does not fit.
 int ParseInt(std::string_view text);
 std::int64_t ParseLong(std::string_view text);

@@ -18,7 +18,9 @@ void VisitFields(UserProfile& record, const auto& visit) {
     FIELD(id), FIELD(image), FIELD(name), FIELD(phone), FIELD(type), FIELD(username);
 }
 
-void VisitFields(PrizeTable& record, const auto& visit) { FIELD(rank), FIELD(prize), FIELD(currency); }
+void VisitFields(PrizeTable& record, const auto& visit) {
+    FIELD(rank), FIELD(prize), FIELD(currency);
+}
 
 void VisitFields(KUVGameConfig& record, const auto& visit) {
     FIELD(GameId), FIELD(GameName), FIELD(SceneName), FIELD(EntryFee), FIELD(DepositEntryFee);
@@ -84,14 +86,24 @@ std::optional<KUVGameConfig> KUVGameConfig::Parse(std::string_view text) {
     return config;
 }
 
-std::string KUVGameConfig::ToString() const { return Written(*this).dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string KUVGameConfig::ToString() const {
+    return Written(*this).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
-std::string KUVGameConfig::ToLogString() const { return WithMemberMasked(ToString(), "AuthToken"); }
+std::string KUVGameConfig::ToLogString() const {
+    return WithMemberMasked(ToString(), "AuthToken");
+}
 
-bool KUVGameConfig::IsAsyncBattle() const { return ContestType == KUVConstants::BattleTypeAsyncBattle; }
+bool KUVGameConfig::IsAsyncBattle() const {
+    return ContestType == KUVConstants::BattleTypeAsyncBattle;
+}
 
-bool KUVGameConfig::IsEnglish() const { return Contains(Language, "en"); }
+bool KUVGameConfig::IsEnglish() const {
+    return Contains(Language, "en");
+}
 
-std::string KUVGameConfig::MobileNumber() const { return Profile.phone.empty() ? "011111111" : Profile.phone; }
+std::string KUVGameConfig::MobileNumber() const {
+    return Profile.phone.empty() ? "011111111" : Profile.phone;
+}
 
 }  // namespace KUVSDK

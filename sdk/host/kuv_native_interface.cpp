@@ -33,11 +33,13 @@ void KUVNativeInterface::OnCreate() {
 
 void KUVNativeInterface::OnStart() {
     engine::Device::SetKeepAwake(true);
-    if (sdkSetting.NativeInterfaceDebug) SetGameConfig(engine::Resources::ReadText("GameConfig").value_or(""));
+    if (sdkSetting.NativeInterfaceDebug)
+        SetGameConfig(engine::Resources::ReadText("GameConfig").value_or(""));
 }
 
 void KUVNativeInterface::OnFrame() {
-    if (assetBundle && !assetBundle->isDone) loadingPregresss.Raise(engine::Lerp(from, to, assetBundle->progress));
+    if (assetBundle && !assetBundle->isDone)
+        loadingPregresss.Raise(engine::Lerp(from, to, assetBundle->progress));
 }
 
 bool KUVNativeInterface::OnMessage(std::string_view method, const std::string& argument) {
@@ -85,7 +87,8 @@ void KUVNativeInterface::ApplyDeveloperSetting() {
 }
 
 void KUVNativeInterface::UnloadAssetBundle() {
-    if (assetBundle && std::exchange(assetBundle->isMounted, false)) engine::Resources::UnmountBundle(assetBundle->file);
+    if (assetBundle && std::exchange(assetBundle->isMounted, false))
+        engine::Resources::UnmountBundle(assetBundle->file);
 }
 
 void KUVNativeInterface::RematchLoadScene(KUVGameConfig config) {
@@ -94,10 +97,12 @@ void KUVNativeInterface::RematchLoadScene(KUVGameConfig config) {
 }
 
 void KUVNativeInterface::SetOrientation(bool setLandscape) {
-    engine::Device::SetOrientation(setLandscape ? engine::Orientation::Landscape : engine::Orientation::Portrait);
+    engine::Device::SetOrientation(setLandscape ? engine::Orientation::Landscape
+                                                : engine::Orientation::Portrait);
 }
 
-engine::Routine KUVNativeInterface::LoadBundlesThenScene(std::filesystem::path folder, std::string sceneName) {
+engine::Routine KUVNativeInterface::LoadBundlesThenScene(std::filesystem::path folder,
+                                                         std::string sceneName) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
         Log::Error("Assetbundle Doesnot exit. Path ::{}", folder.string());
@@ -123,7 +128,8 @@ engine::Routine KUVNativeInterface::LoadBundlesThenScene(std::filesystem::path f
 void KUVNativeInterface::LoadScene(const std::string& sceneName) {
     // One handler at most, and none after a failed load: a second one would start a second session.
     engine::Scene::Loaded.Remove(*this);
-    if (engine::Scene::Load(sceneName)) engine::Scene::Loaded.Listen(*this, &KUVNativeInterface::OnSceneLoaded);
+    if (engine::Scene::Load(sceneName))
+        engine::Scene::Loaded.Listen(*this, &KUVNativeInterface::OnSceneLoaded);
 }
 
 void KUVNativeInterface::OnSceneLoaded() {

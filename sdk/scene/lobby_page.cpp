@@ -31,7 +31,8 @@ void AddSearch(KUVMatchmakingUI& lobby, Ref<Object> parent, Vec2 seat, float sta
     lobby.opponentAvatarAnim = search;
     const auto unknown = look::Picture(search, "sdk/unknown_player", Vec2{kAvatarSize}).At(seat.x, seat.y);
     look::Pulse(unknown);
-    Localize(look::Heading(search, "", {960, 90}).At(0, statusHeight), {"Finding an opponent...", "جارٍ البحث عن منافس..."});
+    Localize(look::Heading(search, "", {960, 90}).At(0, statusHeight),
+             {"Finding an opponent...", "جارٍ البحث عن منافس..."});
 }
 
 }  // namespace
@@ -45,8 +46,10 @@ void pages::AddLobby(const Copy& copy, const GamePresentation& game) {
     const Vec2 seat = copy.Either({300, 60}, {440, 80});
     const float statusHeight = copy.Either(-330, -230);
     const float belowHeight = copy.Either(-540, -390);
-    lobby->rotatorBg = look::Picture(panel, "look/rays", Vec2{1400}).At(0, seat.y).Tinted(game.accent.WithAlpha(0.3f));
-    if (copy.orientation == engine::Orientation::Portrait) look::Picture(panel, game.logo, {300, 300}).At(0, 660);
+    lobby->rotatorBg =
+        look::Picture(panel, "look/rays", Vec2{1400}).At(0, seat.y).Tinted(game.accent.WithAlpha(0.3f));
+    if (copy.orientation == engine::Orientation::Portrait)
+        look::Picture(panel, game.logo, {300, 300}).At(0, 660);
     Localize(look::Number(panel, "", 88).Sized(900, 140).At(0, 420), game.title);
 
     lobby->localPlayer = AddSeat(panel, {-seat.x, seat.y}, kAvatarSize, look::kSky);
@@ -55,7 +58,8 @@ void pages::AddLobby(const Copy& copy, const GamePresentation& game) {
     AddSearch(*lobby, panel, seat, statusHeight);
     const auto clock = look::Area(lobby->opponentAvatarAnim, "Clock", {190, 190}).At(0, belowHeight);
     lobby->timerBadge = look::Picture(clock, "sdk/timer_badge", {190, 190});
-    lobby->timer = look::Number(clock, std::to_string(lobby->matchMakingTimer), 76).Named("LobbyTimer").Sized(140, 110);
+    lobby->timer =
+        look::Number(clock, std::to_string(lobby->matchMakingTimer), 76).Named("LobbyTimer").Sized(140, 110);
 
     const auto found = look::Layer(panel, "Opponents").Hidden();
     lobby->opponentAvatar = found;
@@ -64,7 +68,8 @@ void pages::AddLobby(const Copy& copy, const GamePresentation& game) {
         const Vec2 place{280.0f * static_cast<float>(i - 1), belowHeight + 30};
         lobby->remotePlayers.push_back(AddSeat(found, place, kFurtherAvatarSize, look::kAlert));
     }
-    Localize(look::Heading(found, "", {960, 90}).At(0, statusHeight).Tinted(look::kGreen), {"Get ready!", "استعد!"});
+    Localize(look::Heading(found, "", {960, 90}).At(0, statusHeight).Tinted(look::kGreen),
+             {"Get ready!", "استعد!"});
 
     lobby->exitBtn = look::IconButton(look::SafeArea(panel), "Button-Leave", "close")
                          .Dock(look::anchor::kTopLeft, Vec2{look::kMargin})

@@ -35,17 +35,20 @@ void AddPauseBox(Ref<Object> root) {
     const auto holder = look::Layer(root, "PauseTimerUI");
     const auto timer = holder->Add<KUVTimer>();
     // A plate rather than a card: the game goes on beneath it, and must get its taps.
-    const auto box = look::Plate(holder, "PauseTimer", {640, 280}, look::kCard.WithAlpha(0.94f)).At(anchor::kTop, {0, -400});
+    const auto box = look::Plate(holder, "PauseTimer", {640, 280}, look::kCard.WithAlpha(0.94f))
+                         .At(anchor::kTop, {0, -400});
     timer->pauseTimerPanel = box.Hidden();
     look::PopInWhenShown(box);
     Localize(look::Body(box, "", {580, 70}).At(0, 80), {"Pause seconds left", "ثواني التوقف المتبقية"});
-    timer->pauseTimerText = look::Number(box, "", 130).Named("PauseSeconds").Sized(560, 170).At(0, -40).Tinted(look::kGold);
+    timer->pauseTimerText =
+        look::Number(box, "", 130).Named("PauseSeconds").Sized(560, 170).At(0, -40).Tinted(look::kGold);
 }
 
 void AddNotification(Ref<Object> root) {
     const auto holder = look::SafeArea(root).Named("NotificationUI");
     const auto notification = holder->Add<KUVNotification>();
-    const auto strip = look::Plate(holder, "Notification", {960, 130}, look::kTile).Dock(anchor::kTop, {0, 210});
+    const auto strip =
+        look::Plate(holder, "Notification", {960, 130}, look::kTile).Dock(anchor::kTop, {0, 210});
     notification->uiPanel = strip.Hidden();
     notification->message = look::Body(strip, "", {900, 110});
 }
@@ -53,8 +56,9 @@ void AddNotification(Ref<Object> root) {
 void BuildNetworkIndicator(Ref<Object> root) {
     root->Add<engine::Canvas>(kIndicatorSortOrder);
     const auto indicator = root->Add<NetworkIndicator>();
-    const auto strip = look::Plate(look::SafeArea(root), "Offline", {1020, 130}, look::kAlert.Darker(0.3f), 65)
-                           .Dock(anchor::kTop, {0, 210});
+    const auto strip =
+        look::Plate(look::SafeArea(root), "Offline", {1020, 130}, look::kAlert.Darker(0.3f), 65)
+            .Dock(anchor::kTop, {0, 210});
     indicator->loader = look::Icon(strip, "autorenew").At(anchor::kLeft, {70, 0});
     indicator->messageText = look::Body(strip, "", {860, 110}).TextSize(40).At(46, 0);
 }
@@ -77,7 +81,8 @@ void pages::AddNotices(const Copy& copy) {
 void pages::AddLoader(Ref<Object> parent) {
     const Ref<Object> canvas = engine::AddCanvas("Loader", kLoaderSortOrder);
     canvas->SetParent(parent);
-    canvas->Add<KUVLoadingUI>()->loadingIcon = look::Picture(canvas, "sdk/timer_badge", {170, 170}).Named("LoadingIcon").Hidden();
+    canvas->Add<KUVLoadingUI>()->loadingIcon =
+        look::Picture(canvas, "sdk/timer_badge", {170, 170}).Named("LoadingIcon").Hidden();
 }
 
 void pages::RegisterNoticeTemplates() {

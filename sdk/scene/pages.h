@@ -17,7 +17,9 @@ struct Copy {
     T Either(T portrait, T landscape) const {
         return orientation == engine::Orientation::Portrait ? portrait : landscape;
     }
-    engine::Vec2 Either(engine::Vec2 portrait, engine::Vec2 landscape) const { return Either<engine::Vec2>(portrait, landscape); }
+    engine::Vec2 Either(engine::Vec2 portrait, engine::Vec2 landscape) const {
+        return Either<engine::Vec2>(portrait, landscape);
+    }
 };
 
 /// Where a page's component and its contents go.

@@ -30,7 +30,8 @@ Ref<Object> AddVerdict(const pages::Copy& copy, Ref<Object> parent, const std::s
     if (copy.orientation == engine::Orientation::Portrait) {
         look::PopInWhenShown(look::Picture(verdict, picture, {320, 320}).At(0, 680));
     }
-    const auto text = look::Number(verdict, "", 128).Sized(960, 190).At(0, copy.Either(410, 420)).Tinted(color);
+    const auto text =
+        look::Number(verdict, "", 128).Sized(960, 190).At(0, copy.Either(410, 420)).Tinted(color);
     Localize(text, std::move(wording));
     look::PopInWhenShown(text);
     return verdict;
@@ -41,14 +42,16 @@ void AddWaitingPanel(KUVGameOverUI& result, Ref<Object> panel) {
     result.scoreSyncPanel = waiting;
     look::Spinner(waiting, 170).At(0, 190);
     Localize(look::Heading(waiting, "", {960, 90}), {"Waiting for the result...", "في انتظار النتيجة..."});
-    result.backLoadingGameButton = look::QuietButton(waiting, "Button-BackWaiting", "", {420, 132}).At(0, -340);
+    result.backLoadingGameButton =
+        look::QuietButton(waiting, "Button-BackWaiting", "", {420, 132}).At(0, -340);
     Localize(look::CaptionOf(result.backLoadingGameButton->GetObject()), {"Leave", "خروج"});
 }
 
 void AddButtons(const pages::Copy& copy, KUVGameOverUI& result) {
     const Ref<Object> parent = result.gameResultPanel;
-    const Ref<Object> buttons = copy.orientation == engine::Orientation::Portrait ? look::Column(parent).At(0, -620)
-                                                                                  : look::Row(parent).At(0, -425);
+    const Ref<Object> buttons = copy.orientation == engine::Orientation::Portrait
+                                    ? look::Column(parent).At(0, -620)
+                                    : look::Row(parent).At(0, -425);
     const Vec2 size = copy.Either(look::kButtonSize, {460, 140});
     result.newGameButton = look::GoldButton(buttons, "Button-NewBattle", "", size);
     result.backGameButton = look::PrimaryButton(buttons, "Button-Back", "", size);
@@ -69,17 +72,22 @@ void pages::AddResult(const Copy& copy) {
 
     const auto outcome = look::Layer(panel, "GameResult");
     result->gameResultPanel = outcome;
-    result->rotatorBg = look::Picture(outcome, "look/rays", Vec2{1400}).At(0, copy.Either(560, 200)).Tinted(look::kGold.WithAlpha(0.22f));
+    result->rotatorBg = look::Picture(outcome, "look/rays", Vec2{1400})
+                            .At(0, copy.Either(560, 200))
+                            .Tinted(look::kGold.WithAlpha(0.22f));
     const float boardHeight = copy.Either(-70, -10);
 
     const auto decided = look::Layer(outcome, "WinLose");
     result->winLoseContainer = decided;
-    result->winnerContent = AddVerdict(copy, decided, "Winner", {"You won!", "لقد فزت!"}, look::kGold, "look/trophy");
-    result->loserContent = AddVerdict(copy, decided, "Loser", {"You lost", "لقد خسرت"}, look::kText, "sdk/silver_medal");
+    result->winnerContent =
+        AddVerdict(copy, decided, "Winner", {"You won!", "لقد فزت!"}, look::kGold, "look/trophy");
+    result->loserContent =
+        AddVerdict(copy, decided, "Loser", {"You lost", "لقد خسرت"}, look::kText, "sdk/silver_medal");
     result->loserContent->SetActive(false);
     const auto boards = look::Row(decided, {}, 44).At(0, boardHeight);
     result->winnerPlayerScoreBoard = AddBoard(boards, "WinnerBoard", look::kGold);
-    look::Picture(result->winnerPlayerScoreBoard->GetObject(), "look/crown", {140, 140}).At(anchor::kTop, {0, -6});
+    look::Picture(result->winnerPlayerScoreBoard->GetObject(), "look/crown", {140, 140})
+        .At(anchor::kTop, {0, -6});
     result->loserScoreBoard = AddBoard(boards, "LoserBoard", look::kMutedText);
 
     const auto drawn = look::Layer(outcome, "Draw").Hidden();

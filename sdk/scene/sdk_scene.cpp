@@ -20,7 +20,8 @@ using engine::Object;
 using engine::Orientation;
 using engine::Ref;
 
-Ref<Object> AddPages(Ref<Object> sdk, const std::string& name, Orientation orientation, const GamePresentation& game) {
+Ref<Object> AddPages(Ref<Object> sdk, const std::string& name, Orientation orientation,
+                     const GamePresentation& game) {
     const pages::Copy copy{engine::AddCanvas(name, kPagesSortOrder), orientation};
     copy.root->SetParent(sdk);
     copy.root->SetActive(false);

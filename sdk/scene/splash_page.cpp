@@ -13,7 +13,8 @@ void pages::AddSplash(const Copy& copy, const GamePresentation& game) {
     look::Sunburst(emblem, copy.Either(1500, 1300), game.accent);
     look::PopInWhenShown(look::Picture(emblem, game.logo, engine::Vec2{copy.Either(640.0f, 520.0f)}));
 
-    const auto title = look::Number(panel, "", 128).Named("GameTitle").Sized(980, 190).At(0, copy.Either(-240, -200));
+    const auto title =
+        look::Number(panel, "", 128).Named("GameTitle").Sized(980, 190).At(0, copy.Either(-240, -200));
     Localize(title, game.title);
     look::PopInWhenShown(title, 0.15f);
     look::Spinner(panel, 110).At(0, copy.Either(-600, -400));

@@ -8,9 +8,11 @@ namespace {
 
 using engine::Vec2;
 
-void AddPage(const pages::Copy& copy, engine::Ref<engine::Object> card, KUVTutUI& tutorial, const TutorialPage& page) {
+void AddPage(const pages::Copy& copy, engine::Ref<engine::Object> card, KUVTutUI& tutorial,
+             const TutorialPage& page) {
     const Vec2 center = copy.Either({0, 130}, {-310, 0});
-    const auto picture = look::Picture(card, page.picture, Vec2{copy.Either(780.0f, 540.0f)}).At(center.x, center.y).Hidden();
+    const auto picture =
+        look::Picture(card, page.picture, Vec2{copy.Either(780.0f, 540.0f)}).At(center.x, center.y).Hidden();
     look::PopInWhenShown(picture);
     const auto caption = look::Body(picture, "", copy.Either({800, 250}, {580, 480})).TextSize(52);
     Localize(caption.At(look::anchor::kCenter, copy.Either({0, -530}, {600, 0})), page.caption);
@@ -27,13 +29,17 @@ void pages::AddTutorial(const Copy& copy, const GamePresentation& game) {
     const auto tutorial = holder->Add<KUVTutUI>();
     tutorial->UIPanel = panel;
 
-    Localize(look::Number(panel, "", 88).Sized(900, 140).At(0, copy.Either(790, 440)), {"How to play", "طريقة اللعب"});
-    const auto card = look::Card(panel, "Card", copy.Either({900, 1160}, {1260, 620})).At(0, copy.Either(100, 40));
+    Localize(look::Number(panel, "", 88).Sized(900, 140).At(0, copy.Either(790, 440)),
+             {"How to play", "طريقة اللعب"});
+    const auto card =
+        look::Card(panel, "Card", copy.Either({900, 1160}, {1260, 620})).At(0, copy.Either(100, 40));
     for (const TutorialPage& page : game.tutorial) AddPage(copy, card, *tutorial, page);
 
     const Vec2 arrow = copy.Either({380, -590}, {760, 40});
-    tutorial->previousBtn = look::IconButton(panel, "Button-Previous", "chevron_left", look::kQuiet, 140).At(-arrow.x, arrow.y);
-    tutorial->nextBtn = look::IconButton(panel, "Button-Next", "chevron_right", look::kQuiet, 140).At(arrow.x, arrow.y);
+    tutorial->previousBtn =
+        look::IconButton(panel, "Button-Previous", "chevron_left", look::kQuiet, 140).At(-arrow.x, arrow.y);
+    tutorial->nextBtn =
+        look::IconButton(panel, "Button-Next", "chevron_right", look::kQuiet, 140).At(arrow.x, arrow.y);
 
     tutorial->progressContainer = look::Row(panel, {}, 24).At(0, copy.Either(-590, -312));
     tutorial->progressPoint = {"Dot", [](engine::Ref<engine::Object> dot) {

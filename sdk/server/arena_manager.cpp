@@ -66,16 +66,19 @@ void ArenaManager::ListenTo(engine::ArenaClient& client) {
 
     client.RoomJoinError.Listen(*this, logAfter("KUV: ARNX2 join room error = "));
     client.RoomAdded.Listen(*this, logAfter("KUV: ARN2X, A new Room was added: "));
-    client.RoomCreationError.Listen(*this, logAfter("KUV: ARN2X, An error occurred while attempting to create the Room: "));
+    client.RoomCreationError.Listen(
+        *this, logAfter("KUV: ARN2X, An error occurred while attempting to create the Room: "));
     // A user's name on a real server is that player's token.
-    client.UserEnteredRoom.Listen(
-        *this, [this](const std::string&, const std::string& room) { Log("KUV: User entered room = *** = " + room); });
+    client.UserEnteredRoom.Listen(*this, [this](const std::string&, const std::string& room) {
+        Log("KUV: User entered room = *** = " + room);
+    });
     client.ConnectionRetry.Listen(*this, [this] { Log("KUV ARN2X retrying connection"); });
     client.ConnectionResumed.Listen(*this, [this] { Log("KUV ARN2X connection resumed"); });
     client.ObjectMessage.Listen(*this, [this](const wire::Table& message) {
         Log("KUV: ARN2X Object Message received = " + wire::FindOr<std::string>(message, "ID"));
     });
-    client.UdpInitialised.Listen(*this, [this](bool success) { Log(success ? "UDP init sucessful!" : "UDP init failed!"); });
+    client.UdpInitialised.Listen(
+        *this, [this](bool success) { Log(success ? "UDP init sucessful!" : "UDP init failed!"); });
 }
 
 void ArenaManager::OnConnectionResult(bool success) {
@@ -118,7 +121,8 @@ void ArenaManager::Reconnect() {
 }
 
 engine::Routine ArenaManager::CountDownRetries() {
-    int& secondsLeft = connectionRetries.emplace(connectionRetries.value_or(gameConfig.ConnectionRetryTimeout));
+    int& secondsLeft =
+        connectionRetries.emplace(connectionRetries.value_or(gameConfig.ConnectionRetryTimeout));
     Log(fmt::format("KUV: ARN2X connection retry timeout in {}", secondsLeft));
     for (; secondsLeft > 0; --secondsLeft) {
         if (IsConnected() || ManualDisconnect) co_return;
@@ -142,7 +146,9 @@ void ArenaManager::DisConnect() {
     if (client_) client_->Disconnect();
 }
 
-bool ArenaManager::IsConnected() const { return client_ && client_->IsConnected(); }
+bool ArenaManager::IsConnected() const {
+    return client_ && client_->IsConnected();
+}
 
 void ArenaManager::EndForNoMatch() {
     client_->LeaveRoom();

@@ -49,11 +49,12 @@ void ArenaManager::LogOut() {
 void ArenaManager::FindBattle() {
     if (!IsConnected()) return;
     const KUVGameConfig& config = gameConfig;
-    Log(fmt::format(
-        "Finding Battle==>GAME_NAME :: {} TOURNAMENT_ID :: {} ENTRY_FEE :: {} BATTLE_TYPE :: {} BATTLE_ID :: {} "
-        "PLAYER_SKILL :: {} SKILL_LIMIT :: {} TOTAL_PLAYERS :: {}",
-        config.GameName, config.ContestId, config.EntryFee, config.ContestType, config.ContestId, config.PlayerSkill,
-        config.PlayerSkillRange, config.MaximumPlayer));
+    Log(
+        fmt::format("Finding Battle==>GAME_NAME :: {} TOURNAMENT_ID :: {} ENTRY_FEE :: {} BATTLE_TYPE :: {} "
+                    "BATTLE_ID :: {} "
+                    "PLAYER_SKILL :: {} SKILL_LIMIT :: {} TOTAL_PLAYERS :: {}",
+                    config.GameName, config.ContestId, config.EntryFee, config.ContestType, config.ContestId,
+                    config.PlayerSkill, config.PlayerSkillRange, config.MaximumPlayer));
     wire::Table parameters = SearchParameters(config);
     parameters["GAME_NAME"] = Text{config.GameName};
     parameters["TOURNAMENT_ID"] = Text{};
@@ -67,8 +68,8 @@ void ArenaManager::FindTournament() {
     Log(fmt::format(
         "Finding FindTournament==>GAME_NAME :: {} TOURNAMENT_ID :: {} ENTRY_FEE :: {} TournamentType :: {} "
         "BATTLE_ID :: {} PLAYER_SKILL :: {} TOTAL_PLAYERS :: {}",
-        config.GameName, config.ContestId, config.EntryFee, config.ContestType, config.ContestId, config.PlayerSkill,
-        config.MaximumPlayer));
+        config.GameName, config.ContestId, config.EntryFee, config.ContestType, config.ContestId,
+        config.PlayerSkill, config.MaximumPlayer));
     wire::Table parameters = SearchParameters(config);
     parameters["GAME_NAME"] = Text{config.SceneName};
     parameters["TOURNAMENT_ID"] = Text{config.ContestId};
@@ -87,12 +88,13 @@ void ArenaManager::BotLogin(const KUVPlayer& botProfile) {
     if (!IsConnected()) return;
     Log(botProfile.DisplayName + botProfile.MobileNumber + botProfile.Avatar);
     const int version = ParseInt(gameConfig.AppVersionCode);
-    SendToRoom(CMDBotLogin, {{"NAME", Text{botProfile.DisplayName}},
-                             {"MOBILE_NUMBER", Text{"5555"}},
-                             {"AVATAR", Text{Trimmed(botProfile.Avatar).empty() ? "AvatrURL" : botProfile.Avatar}},
-                             {"APP_VERSION", version},
-                             {"GAME_VERSION", version},
-                             {"BOT_ID", Text{botProfile.ID}}});
+    SendToRoom(CMDBotLogin,
+               {{"NAME", Text{botProfile.DisplayName}},
+                {"MOBILE_NUMBER", Text{"5555"}},
+                {"AVATAR", Text{Trimmed(botProfile.Avatar).empty() ? "AvatrURL" : botProfile.Avatar}},
+                {"APP_VERSION", version},
+                {"GAME_VERSION", version},
+                {"BOT_ID", Text{botProfile.ID}}});
 }
 
 bool ArenaManager::SubmitScore(int score, std::int64_t elaspedTime) {
@@ -102,7 +104,8 @@ bool ArenaManager::SubmitScore(int score, std::int64_t elaspedTime) {
 }
 
 bool ArenaManager::SubmitBotScore(const std::string& botId, int score, std::int64_t elaspedTime) {
-    if (!SendToRoom(CMDBotScoreUpdate, {{"BOT_ID", Text{botId}}, {"BOT_SCORE", score}, {"ELAPSED_TIME", elaspedTime}})) {
+    if (!SendToRoom(CMDBotScoreUpdate,
+                    {{"BOT_ID", Text{botId}}, {"BOT_SCORE", score}, {"ELAPSED_TIME", elaspedTime}})) {
         return false;
     }
     Log(fmt::format("Submit Bot Score ::{} elaspedTime ::{}", score, elaspedTime));

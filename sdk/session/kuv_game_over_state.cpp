@@ -46,7 +46,8 @@ void KUVGameOverState::OnBattleResult(const Leaderboard& result) {
 
 KUVScore KUVGameOverState::Ranked(const ARNGameResult& entry) const {
     const Profiledata& profile = entry.profileData;
-    const bool paysByRank = !(Config().IsTournament && Config().ContestType == KUVConstants::BattleTypeRapidFireBattle);
+    const bool paysByRank =
+        !(Config().IsTournament && Config().ContestType == KUVConstants::BattleTypeRapidFireBattle);
     const int prize = Manager().GetPrize(entry.gameData.rank);
     return {.WinningAmount = paysByRank && prize != PrizeMap::kNoPrize ? prize : 0,
             .Rank = entry.gameData.rank,
@@ -62,7 +63,8 @@ void KUVGameOverState::ShowResult() {
 }
 
 void KUVGameOverState::GetHighScore() {
-    PostToConsole(*this, Config(), {"api", "contests", Config().Profile.id, Config().ContestId, "higest-score"},
+    PostToConsole(*this, Config(),
+                  {"api", "contests", Config().Profile.id, Config().ContestId, "higest-score"},
                   [this](const std::string& reply) { OnGetHighScoreSuccess(reply); });
 }
 

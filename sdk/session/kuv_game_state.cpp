@@ -29,7 +29,8 @@ void KUVGameState::OnEnter() {
 }
 
 void KUVGameState::OnExit() {
-    if (KUVScoreSimulator::instance) KUVScoreSimulator::instance->botBehaviour->OnBotScoreChanged.Remove(*this);
+    if (KUVScoreSimulator::instance)
+        KUVScoreSimulator::instance->botBehaviour->OnBotScoreChanged.Remove(*this);
 }
 
 void KUVGameState::StartBot() {
@@ -41,8 +42,9 @@ void KUVGameState::StartBot() {
 }
 
 void KUVGameState::SendRealtimeData() {
-    WebPost(*this, Config().DeveloperConsoleURL + "/api/userrealtime", {},
-            {{"game_id", Config().GameId}, {"user_id", Config().Profile.id}, {"battle_id", Config().ContestId}});
+    WebPost(
+        *this, Config().DeveloperConsoleURL + "/api/userrealtime", {},
+        {{"game_id", Config().GameId}, {"user_id", Config().Profile.id}, {"battle_id", Config().ContestId}});
 }
 
 void KUVGameState::OnBotScoreupdate(int botScore) {

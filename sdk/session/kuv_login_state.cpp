@@ -36,7 +36,9 @@ void KUVLoginState::OnLogin() {
     }
 }
 
-void KUVLoginState::OnLoginFailed() { Manager().ShowQuitPopup("Error !", "Server connection error", "Back"); }
+void KUVLoginState::OnLoginFailed() {
+    Manager().ShowQuitPopup("Error !", "Server connection error", "Back");
+}
 
 void KUVLoginState::ShowNextScreen() {
     splashUI->Hide(false);

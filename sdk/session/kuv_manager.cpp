@@ -39,7 +39,8 @@ void KUVManager::OnCreate() {
     if (useSceneFlow) GetObject().KeepAcrossScenes();
     sdkSetting = KUVSDKSetting::Load();
     if (sdkSetting.Debug) {
-        engine::Instantiate(engine::FindTemplate("UserSelectionPanel"), GetObject())->SetName("KUVDebugPanel");
+        engine::Instantiate(engine::FindTemplate("UserSelectionPanel"), GetObject())
+            ->SetName("KUVDebugPanel");
     }
 }
 
@@ -78,7 +79,8 @@ void KUVManager::ConnectToGameServer() {
     }
     InitializePrizeTable();
     arenaManager->Connect();
-    for (const auto& state : {loginState, tutorialState, matchmakingState, gameState, gameOverState}) state->Init();
+    for (const auto& state : {loginState, tutorialState, matchmakingState, gameState, gameOverState})
+        state->Init();
 }
 
 void KUVManager::EnableUIPanel(bool isLand) {
@@ -121,7 +123,8 @@ engine::Ref<KUVState> KUVManager::GetState(SDKState state) const {
 }
 
 void KUVManager::AddRemotePlayer(KUVPlayer player) {
-    if (std::ranges::count(remotePlayers, player.ID, &KUVPlayer::ID) == 0) remotePlayers.push_back(std::move(player));
+    if (std::ranges::count(remotePlayers, player.ID, &KUVPlayer::ID) == 0)
+        remotePlayers.push_back(std::move(player));
 }
 
 bool KUVManager::IsLocalPlayer(std::string_view id) const {
@@ -138,7 +141,8 @@ void KUVManager::Disconnect() {
     arenaManager->DisConnect();
 }
 
-void KUVManager::ShowQuitPopup(const std::string& title, const std::string& message, const std::string& button) {
+void KUVManager::ShowQuitPopup(const std::string& title, const std::string& message,
+                               const std::string& button) {
     popup->Show(title, message, button, [this] { Quit(); });
 }
 

@@ -138,7 +138,8 @@ public:
     /// The first bot among the opponents, or null.
     const KUVPlayer* GetBot() const;
 
-    void ShowAsyncGameResult(const std::function<void()>& sendScoreReq, const std::function<void()>& getHighScoreReq);
+    void ShowAsyncGameResult(const std::function<void()>& sendScoreReq,
+                             const std::function<void()>& getHighScoreReq);
     void UpdateHighScore(int score);
     void RequestValidateAttempts(std::function<void()> onFinish);
     void CanJoinNewBattleRequest();

@@ -19,8 +19,8 @@ struct RefusalTexts {
     engine::Markup markup;
 };
 
-constexpr RefusalTexts kEnglishRefusal{"New Battle", "You dont have enough lives.", "You are Exceed your Tries", "Quit",
-                                       engine::Markup::Literal};
+constexpr RefusalTexts kEnglishRefusal{"New Battle", "You dont have enough lives.",
+                                       "You are Exceed your Tries", "Quit", engine::Markup::Literal};
 constexpr RefusalTexts kArabicRefusal{"ﺓﺪﻳﺪﺟ ﺔﻛﺮﻌﻣ", "ﺔﻴﻓﺎﻛ ﺕﻻﻭﺎﺣ ﻚﻳﺪﻟ ﺲﻴﻟ", "ﻚﺗﻻﻭﺎﺤﻣ ﺕﺯﻭﺎﺠﺗ ﺖﻧﺍ", "ﺝﻭﺮﺨﻟﺍ",
                                       engine::Markup::DisplayOrder};
 
@@ -51,8 +51,11 @@ void KUVManager::OnCanJoinSuccess(const std::string& res) {
         return;
     }
     const RefusalTexts& texts = gameConfig.IsEnglish() ? kEnglishRefusal : kArabicRefusal;
-    const bool triesAreUp = gameConfig.IsKnockout && Contains(reply["data"]["reason"].Dump(), "MAXIMUM_ATTEMPT");
-    popup->Show(texts.title, triesAreUp ? texts.noTries : texts.noLives, texts.button, [this] { Quit(); }, texts.markup);
+    const bool triesAreUp =
+        gameConfig.IsKnockout && Contains(reply["data"]["reason"].Dump(), "MAXIMUM_ATTEMPT");
+    popup->Show(
+        texts.title, triesAreUp ? texts.noTries : texts.noLives, texts.button, [this] { Quit(); },
+        texts.markup);
 }
 
 }  // namespace KUVSDK

@@ -84,8 +84,8 @@ void KUVManager::ConnectionStatusChangeEvent(int status) {
     if (arenaManager->IsNoMatchFound) {
         ShowQuitPopup("No Match Found.", "No Match Availale", "Okay");
     } else {
-        ShowQuitPopup("Game Ended! as you disconnect from server", "Make sure that you have a good network connectivity.",
-                      "Okay");
+        ShowQuitPopup("Game Ended! as you disconnect from server",
+                      "Make sure that you have a good network connectivity.", "Okay");
     }
     LogOut();
 }

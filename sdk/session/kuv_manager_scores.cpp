@@ -37,7 +37,9 @@ void KUVManager::PlayGame() {
                     "Room 1");
 }
 
-std::int64_t KUVManager::ElapsedMilliseconds() const { return MillisecondsSinceEpoch() - startTime; }
+std::int64_t KUVManager::ElapsedMilliseconds() const {
+    return MillisecondsSinceEpoch() - startTime;
+}
 
 void KUVManager::UpdateScore(int score) {
     // A bot battle sends its final score some seconds after the submit; that must still be the submitted one.
@@ -118,6 +120,8 @@ void KUVManager::ShowAsyncGameResult(const std::function<void()>& sendScoreReq,
     asyncGameOverUI->ShowAsyncBattleResult(playerScore, getHighScoreReq, sendScoreReq);
 }
 
-void KUVManager::UpdateHighScore(int score) { asyncGameOverUI->UpdateHighScore(score); }
+void KUVManager::UpdateHighScore(int score) {
+    asyncGameOverUI->UpdateHighScore(score);
+}
 
 }  // namespace KUVSDK

@@ -41,7 +41,9 @@ void KUVMatchmakingState::OnEnter() {
     }
 }
 
-void KUVMatchmakingState::OnExit() { Scene::Loaded.Remove(*this); }
+void KUVMatchmakingState::OnExit() {
+    Scene::Loaded.Remove(*this);
+}
 
 void KUVMatchmakingState::OnMatchmakingSceneLoaded() {
     Scene::Loaded.Remove(*this);
@@ -62,7 +64,8 @@ void KUVMatchmakingState::FindMatch() {
         ShowLobbyPage();
         arenaManager->FindBattle();
     } else {
-        if (IsOneOf(Config().ContestType, {TournamentTypeKnockOut, TournamentTypePooled, TournamentTypeLeaderboardContest})) {
+        if (IsOneOf(Config().ContestType,
+                    {TournamentTypeKnockOut, TournamentTypePooled, TournamentTypeLeaderboardContest})) {
             ShowLobbyPage();
         } else if (splashUI) {
             splashUI->Show();
@@ -85,10 +88,12 @@ void KUVMatchmakingState::FetchBotProfiles(int totalBot) {
 }
 
 void KUVMatchmakingState::FetchBotConfiguration() {
-    const std::string serviceToken = engine::Device::Option("bot.token");
+    const std::string serviceToken = engine::Device::Option("BotServiceToken");
     engine::Log::HideSecret(serviceToken);
-    const auto keep = [](const std::string& reply) { Manager().botConfig = KUVBotConfiguration::ParseOrDraw(reply); };
-    WebPost(*this, Config().DeveloperConsoleURL + "/api/botconfig", serviceToken,
+    const auto keep = [](const std::string& reply) {
+        Manager().botConfig = KUVBotConfiguration::ParseOrDraw(reply);
+    };
+    WebPost(*this, Config().DeveloperConsoleURL + "/api/botconfig", "Bearer " + serviceToken,
             {{"gameID", Config().GameId}, {"playerSkill", std::to_string(Config().PlayerSkill)}}, keep,
             [keep] { keep({}); });
 }
@@ -115,7 +120,8 @@ void KUVMatchmakingState::ValidateAndShowOpponents() {
 
 void KUVMatchmakingState::OnLobbyTimer(int timeLeft) {
     if (matchmakingUI) matchmakingUI->SetTimer(timeLeft);
-    const bool searchesAgain = IsOneOf(Config().ContestType, {BattleTypeFivePlayerBattle, TournamentTypeLeaderboardContest});
+    const bool searchesAgain =
+        IsOneOf(Config().ContestType, {BattleTypeFivePlayerBattle, TournamentTypeLeaderboardContest});
     if (timeLeft > 0 || !searchesAgain || isStarting_) return;
 
     if (totalMatchMakingTry < Config().MaxMatchMakingRetries) {
@@ -136,8 +142,10 @@ void KUVMatchmakingState::OnGameStarted(bool isBotRequired) {
         if (matchmakingUI) matchmakingUI->Hide(false);
         Manager().FireStartGameEvent();
     } else if (Manager().useSceneFlow) {
-        if (Scene::Load(Manager().gameScene)) Scene::Loaded.Listen(*this, &KUVMatchmakingState::OnGameSceneLoaded);
-    } else if (IsOneOf(Config().ContestType, {BattleTypeAsyncBattle, TournamentTypeBeatTheScore, TournamentTypeSinglePlayer})) {
+        if (Scene::Load(Manager().gameScene))
+            Scene::Loaded.Listen(*this, &KUVMatchmakingState::OnGameSceneLoaded);
+    } else if (IsOneOf(Config().ContestType,
+                       {BattleTypeAsyncBattle, TournamentTypeBeatTheScore, TournamentTypeSinglePlayer})) {
         HidePagesAndStart();
     } else {
         Run(DelayStartCo());

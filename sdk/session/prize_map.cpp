@@ -21,7 +21,8 @@ PrizeMap::PrizeMap(const std::vector<PrizeTable>& entries) {
 }
 
 int PrizeMap::PrizeOf(int rank) const {
-    const auto range = std::ranges::find_if(ranges_, [rank](const Range& r) { return r.lower <= rank && rank <= r.upper; });
+    const auto range =
+        std::ranges::find_if(ranges_, [rank](const Range& r) { return r.lower <= rank && rank <= r.upper; });
     return range == ranges_.end() ? kNoPrize : range->prize;
 }
 

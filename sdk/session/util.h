@@ -8,7 +8,9 @@
 /// Small conveniences for the games that use the SDK.
 namespace KUVSDK::Util {
 
-inline bool IsInternetOff() { return !engine::Device::IsReachable(); }
+inline bool IsInternetOff() {
+    return !engine::Device::IsReachable();
+}
 
 inline engine::Routine WaitAndExecute(float waitTime, std::function<void()> callback) {
     co_await engine::Seconds(waitTime);

@@ -14,6 +14,7 @@ using ReplyHandler = std::function<void(const std::string& text)>;
 void WebGet(const engine::Tracked& owner, const std::string& url, const std::string& authorization,
             ReplyHandler onSuccess);
 void WebPost(const engine::Tracked& owner, const std::string& url, const std::string& authorization,
-             const engine::HttpFields& form, ReplyHandler onSuccess = {}, std::function<void()> onFailure = {});
+             const engine::HttpFields& form, ReplyHandler onSuccess = {},
+             std::function<void()> onFailure = {});
 
 }  // namespace KUVSDK

@@ -32,7 +32,8 @@ public:
     void OnScoreChanges(int score);
     /// Hides that many life icons, from the first.
     void OnLoseLife(int loseLivesCount);
-    void ShowAsyncBattleResult(int score, const std::function<void()>& first, const std::function<void()>& second);
+    void ShowAsyncBattleResult(int score, const std::function<void()>& first,
+                               const std::function<void()>& second);
     void UpdateHighScore(int score) { highScore->SetNumber(score); }
 
 private:

@@ -23,7 +23,8 @@ private:
         Instance = this;
     }
     void OnFrame() override {
-        if (loadingIcon->IsActiveInHierarchy()) loadingIcon->Rotate({0, 0, rotationSpeed * engine::Time::Delta()});
+        if (loadingIcon->IsActiveInHierarchy())
+            loadingIcon->Rotate({0, 0, rotationSpeed * engine::Time::Delta()});
     }
 };
 

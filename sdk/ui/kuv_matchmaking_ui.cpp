@@ -50,7 +50,9 @@ engine::Routine KUVMatchmakingUI::CountDown() {
 void KUVMatchmakingUI::SetRemotePlayer(const std::vector<KUVPlayer>& players) {
     if (players.empty()) return;
     for (const KUVPlayer& player : players) {
-        const auto seatsPlayer = [&player](const engine::Ref<PlayerUI>& seat) { return seat->playerId == player.ID; };
+        const auto seatsPlayer = [&player](const engine::Ref<PlayerUI>& seat) {
+            return seat->playerId == player.ID;
+        };
         if (std::ranges::any_of(remotePlayers, seatsPlayer)) continue;
         const int position = GetFreePosition();
         if (position < 0) break;
@@ -66,7 +68,8 @@ void KUVMatchmakingUI::SetRemotePlayer(const std::vector<KUVPlayer>& players) {
 }
 
 int KUVMatchmakingUI::GetFreePosition() const {
-    const auto free = std::ranges::find_if(remotePlayers, [](const engine::Ref<PlayerUI>& seat) { return seat->IsEmpty(); });
+    const auto free = std::ranges::find_if(remotePlayers,
+                                           [](const engine::Ref<PlayerUI>& seat) { return seat->IsEmpty(); });
     return free == remotePlayers.end() ? -1 : static_cast<int>(free - remotePlayers.begin());
 }
 
@@ -78,6 +81,8 @@ void KUVMatchmakingUI::ResetUI() {
     }
 }
 
-void KUVMatchmakingUI::Quit() { KUVManager::Instance->Quit(); }
+void KUVMatchmakingUI::Quit() {
+    KUVManager::Instance->Quit();
+}
 
 }  // namespace KUVSDK

@@ -6,12 +6,14 @@
 namespace KUVSDK {
 
 void KUVTutUI::StarMatch() {
-    KUVManager::Instance->Transit(SDKState::Tutorial, CurrentConfig().IsAsyncBattle() ? SDKState::Game : SDKState::Matchmaking);
+    KUVManager::Instance->Transit(SDKState::Tutorial,
+                                  CurrentConfig().IsAsyncBattle() ? SDKState::Game : SDKState::Matchmaking);
 }
 
 void KUVTutUI::UpdateTutorialSprites() {
     const auto& sprites = CurrentConfig().IsEnglish() ? englishSprites : arabicSprites;
-    for (size_t i = 0; i < std::min(sprites.size(), tutorialSprites.size()); ++i) tutorialSprites[i]->sprite = sprites[i];
+    for (size_t i = 0; i < std::min(sprites.size(), tutorialSprites.size()); ++i)
+        tutorialSprites[i]->sprite = sprites[i];
 }
 
 void KUVTutUI::ShowPage(int index, bool isLast) {

@@ -4,7 +4,9 @@
 
 namespace KUVSDK {
 
-void KUVTutorialUI::StarMatch() { KUVManager::Instance->Transit(SDKState::Tutorial, SDKState::Matchmaking); }
+void KUVTutorialUI::StarMatch() {
+    KUVManager::Instance->Transit(SDKState::Tutorial, SDKState::Matchmaking);
+}
 
 void KUVTutorialUI::Prepare() {
     for (const auto& dot : tutorialProgressPoints) dot->color = tutColor;

@@ -17,7 +17,8 @@ public:
 
 private:
     void OnStart() override {
-        GetObject().Get<engine::Label>()->SetText(CurrentConfig().IsEnglish() ? englishLocalization : arabicLocalization);
+        GetObject().Get<engine::Label>()->SetText(CurrentConfig().IsEnglish() ? englishLocalization
+                                                                              : arabicLocalization);
     }
 };
 

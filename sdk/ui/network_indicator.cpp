@@ -6,7 +6,8 @@
 namespace KUVSDK {
 
 engine::Ref<NetworkIndicator> NetworkIndicator::Create() {
-    if (!instance) instance = engine::Instantiate(engine::FindTemplate("NetworkIndicator"))->Get<NetworkIndicator>();
+    if (!instance)
+        instance = engine::Instantiate(engine::FindTemplate("NetworkIndicator"))->Get<NetworkIndicator>();
     return instance;
 }
 

@@ -30,7 +30,8 @@ void PagedTutorial::InitTutorial() {
     engine::OnClick(nextBtn->GetObject(), *this, [this] { OnClickOnNext(); });
     engine::OnClick(previousBtn->GetObject(), *this, [this] { OnClickOnPrevious(); });
     while (std::ssize(tutorialProgressPoints) < PageCount()) {
-        tutorialProgressPoints.push_back(engine::Instantiate(progressPoint, progressContainer)->Get<engine::Image>());
+        tutorialProgressPoints.push_back(
+            engine::Instantiate(progressPoint, progressContainer)->Get<engine::Image>());
     }
     Prepare();
     TurnTo(0);

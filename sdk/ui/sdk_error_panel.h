@@ -12,7 +12,8 @@ public:
 
     /// The one that shows, or a new one from the template "SDKIntegrationError".
     static engine::Ref<SDKErrorPanel> Create() {
-        if (!instance) instance = engine::Instantiate(engine::FindTemplate("SDKIntegrationError"))->Get<SDKErrorPanel>();
+        if (!instance)
+            instance = engine::Instantiate(engine::FindTemplate("SDKIntegrationError"))->Get<SDKErrorPanel>();
         return instance;
     }
 

@@ -45,8 +45,10 @@ engine::Routine WebImage::ClearImgs() {
     }
 }
 
-look::Widget<WebImage> WebAvatar(engine::Ref<engine::Object> parent, float diameter, engine::Color ringColor) {
-    const engine::Ref<WebImage> avatar = engine::AddBox(parent, "Avatar", engine::Vec2{diameter})->Add<WebImage>();
+look::Widget<WebImage> WebAvatar(engine::Ref<engine::Object> parent, float diameter,
+                                 engine::Color ringColor) {
+    const engine::Ref<WebImage> avatar =
+        engine::AddBox(parent, "Avatar", engine::Vec2{diameter})->Add<WebImage>();
     avatar->ringColor = ringColor;
     return avatar;
 }

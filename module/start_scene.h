@@ -1,7 +1,0 @@
-#pragma once
-
-namespace movra {
-
-void RegisterStartScene();
-
-}  // namespace movra
