@@ -12,7 +12,8 @@ namespace support {
 class OffscreenContext {
 public:
     explicit OffscreenContext(glm::ivec2 size) {
-        if (SDL_VideoInit("offscreen") != 0) throw std::runtime_error(SDL_GetError());
+        const bool isFirst = SDL_GetCurrentVideoDriver() == nullptr;
+        if (isFirst && SDL_VideoInit("offscreen") != 0) throw std::runtime_error(SDL_GetError());
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -20,6 +21,8 @@ public:
             SDL_GL_SetAttribute(channel, 8);
         }
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        // The driver stays loaded for good: unloaded, what its globals hold would be reported as leaks.
+        if (isFirst) SDL_GL_LoadLibrary(nullptr);
         window_ = SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL);
         context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
         if (!context_) throw std::runtime_error(SDL_GetError());
@@ -27,8 +30,6 @@ public:
     ~OffscreenContext() {
         SDL_GL_DeleteContext(context_);
         SDL_DestroyWindow(window_);
-        SDL_VideoQuit();
-        SDL_Quit();
     }
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;
