@@ -1,5 +1,7 @@
 #include "module/games.h"
 
+#include "framework/look/sounds.h"
+#include "module/gallery/gallery.h"
 #include "sdk/scene/sdk_scene.h"
 
 #ifdef MOVRA_WITH_LUDO
@@ -40,7 +42,11 @@
 #endif
 
 void movra::RegisterEverything() {
+    // An earlier module in this process may have switched them off.
+    look::SetSoundsOn(true);
+
     KUVSDK::RegisterSdk();
+    gallery::Register();
 
 #ifdef MOVRA_WITH_LUDO
     ludo::Register();

@@ -18,6 +18,8 @@ public:
 
     /// False also while a Group above it is not interactable.
     bool IsInteractable() const;
+    /// Its own flag alone, which is what its look goes by.
+    bool IsInteractableItself() const { return interactable_; }
     void SetInteractable(bool interactable);
     bool IsPressed() const { return pressingTouch_.has_value(); }
 

@@ -19,9 +19,9 @@ constexpr float kRiseSeconds = 0.09f;
 constexpr float kSqueeze = 0.96f;
 constexpr float kGreyedCaptionAlpha = 0.55f;
 
-/// Darker and a little towards the background's violet, which keeps yellows from turning muddy.
+/// Darker and more saturated at once, which keeps greens and yellows from turning muddy.
 Color Shade(Color color, float depth) {
-    return engine::Lerp(color, color * Color{0.5f, 0.3f, 0.45f, 1}, depth);
+    return engine::Lerp(color, (color * color * color).Darker(0.4f), depth);
 }
 
 /// A button with its lip and face, but nothing on it.
@@ -57,12 +57,12 @@ void ButtonLook::OnLateFrame() {
 
 void ButtonLook::Refresh() {
     if (!face || !lip) return;
-    const bool greyed = !control_->IsInteractable();
+    const bool greyed = !control_->IsInteractableItself();
     const Color shown = greyed ? kDisabled : color;
     face->color = shown.Darker(0.08f * sunkShare_);
     lip->color = Shade(shown, 0.62f);
     if (caption) {
-        caption->style.outlineColor = caption->style.shadowColor = Shade(shown, 0.85f);
+        caption->style.outlineColor = caption->style.shadowColor = Shade(shown, 0.95f);
         if (std::exchange(greyed_, greyed) != greyed) caption->SetAlpha(greyed ? kGreyedCaptionAlpha : 1);
     }
 
@@ -102,6 +102,7 @@ Widget<Button> AlertButton(Ref<Object> parent, std::string name, std::string tex
 Widget<Button> IconButton(Ref<Object> parent, std::string name, std::string icon, Color color, float side) {
     const Ref<ButtonLook> look = BlankButton(parent, std::move(name), color, Vec2{side});
     engine::TextStyle style = IconStyle(0.56f * side);
+    style.outlineWidth = 0.025f * side;
     style.shadowOffset = {0, -0.03f * side};
     look->caption = AddLabel(Layer(look->face->GetObject(), kCaptionName), std::move(icon), style);
     look->Refresh();

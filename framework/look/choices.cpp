@@ -63,7 +63,7 @@ Widget<Toggle> CheckBox(Ref<Object> parent, std::string name, bool on) {
 Widget<Toggle> ChoiceTile(Ref<Object> parent, std::string name, std::string text, Vec2 size,
                           Ref<engine::ToggleGroup> group) {
     const Ref<Object> root = Area(parent, std::move(name), size);
-    const Ref<PlateImage> tile = AddPlate(root, kTile, {.sheen = 0.4f, .shadow = 14});
+    const Ref<PlateImage> tile = AddPlate(root, kTile, {.sheen = 0.6f, .shadow = 14});
     AddLabel(Layer(root, kCaptionName, Margins::All(16)), std::move(text), PlainStyle(kBodyTextSize));
     const Ref<Object> mark =
         AddPlate(Area(root, "Mark", Vec2{56}), kGreen, {.radius = kCapsule, .sheen = 0.8f, .shadow = 8})

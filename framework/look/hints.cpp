@@ -67,10 +67,10 @@ void Toast(std::string text, float seconds) {
     // A notice often explains why the scene is being left.
     canvas->KeepAcrossScenes();
 
-    const Widget<PlateImage> plate = AddPlate(Object::Create("Plate", canvas), kQuiet.Darker(0.15f),
-                                              {.radius = 56, .sheen = 0.5f, .shadow = 28});
+    const Widget<PlateImage> plate =
+        AddPlate(Object::Create("Plate", canvas), kText, {.radius = 56, .shadow = 28});
     const Widget<engine::Label> label =
-        AddLabel(Object::Create("Text", plate), std::move(text), PlainStyle(kBodyTextSize));
+        AddLabel(Object::Create("Text", plate), std::move(text), PlainStyle(kBodyTextSize), kIndigo);
     const Vec2 textSize =
         glm::min(glm::ceil(label->PreferredSize(kToastTextWidth)) + 2.0f, Vec2{kToastTextWidth + 2});
     const Vec2 size = textSize + 2.0f * kToastPadding;

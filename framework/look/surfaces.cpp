@@ -73,7 +73,7 @@ Widget<Image> Plate(Ref<Object> parent, std::string name, Vec2 size, Color color
 }
 
 Widget<Image> Card(Ref<Object> parent, std::string name, Vec2 size, Color color) {
-    const Finish finish{.radius = std::min(kCardRadius, 0.28f * size.y), .sheen = 0.3f, .shadow = 40};
+    const Finish finish{.radius = std::min(kCardRadius, 0.28f * size.y), .sheen = 0.55f, .shadow = 40};
     return StoppingTaps(AddPlate(Area(parent, std::move(name), size), color, finish));
 }
 

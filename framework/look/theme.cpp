@@ -19,7 +19,7 @@ engine::TextStyle HeadingStyle(float size) {
 
 engine::TextStyle OutlinedStyle(float size, Color outline) {
     engine::TextStyle style = HeadingStyle(size);
-    style.outlineWidth = 0.07f * size;
+    style.outlineWidth = 0.08f * size;
     style.outlineColor = outline;
     style.shadowColor = outline;
     return style;

@@ -72,7 +72,7 @@ void AddFeedback(Ref<engine::Control> control) {
     control->Tapped.Listen([] { PlaySound(engine::Sound("look/click")); });
     const Ref<engine::Group> group = control->GetObject().GetOrAdd<engine::Group>();
     FollowState(
-        control->GetObject(), [control] { return control->IsInteractable(); },
+        control->GetObject(), [control] { return control->IsInteractableItself(); },
         [group](float share) { group->alpha = engine::Lerp(kDisabledAlpha, 1.0f, share); });
 }
 

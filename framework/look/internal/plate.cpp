@@ -17,6 +17,12 @@ void PaintSliced(engine::Painter& painter, std::string_view sprite, Rect area, C
     if (color.a > 0 && fitting > 0) painter.Sliced(Sprite(sprite), area, color, fitting / kCornerPixels);
 }
 
+/// White light would grey a dark plate, so the darker the plate the more of its hue the light keeps.
+Color LightOn(Color plate) {
+    const float brightness = std::max({plate.r, plate.g, plate.b, 0.01f});
+    return (plate * (1 / brightness)).Lighter(0.8f * brightness * brightness);
+}
+
 }  // namespace
 
 void PaintPlate(engine::Painter& painter, Rect area, Color color, const Finish& finish) {
@@ -31,7 +37,7 @@ void PaintPlate(engine::Painter& painter, Rect area, Color color, const Finish& 
     } else {
         painter.Quad({}, area, color);
     }
-    PaintSliced(painter, "look/sheen", area, engine::kWhite.WithAlpha(finish.sheen * color.a), radius);
+    PaintSliced(painter, "look/sheen", area, LightOn(color).WithAlpha(finish.sheen * color.a), radius);
     if (finish.glint) {
         painter.Quad(Sprite("look/glint"),
                      {{area.min.x, area.max.y - radius}, {area.min.x + radius, area.max.y}},

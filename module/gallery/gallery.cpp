@@ -1,0 +1,56 @@
+#include "module/gallery/gallery.h"
+
+#include "engine/core/scene.h"
+#include "engine/device/device.h"
+#include "framework/look/look.h"
+#include "module/gallery/exhibits.h"
+
+namespace movra::gallery {
+namespace {
+
+using namespace engine;
+
+constexpr float kTabBarHeight = 140;
+
+Ref<Object> World(std::string name, void (*build)(Ref<Object>)) {
+    const Ref<Object> world = Object::Create(std::move(name));
+    build(world);
+    return world;
+}
+
+void Build() {
+    const Ref<Object> canvas = AddCanvas("Canvas");
+    const auto page = look::Page(canvas, "Gallery", "Gallery");
+    page.back.OnClick(*canvas, Device::QuitToHost);
+    look::CoinAmount(page.header, "5,000", {240, 80}).Dock(anchor::kRight, {36, 0});
+
+    const auto tab = [&page](std::string name) {
+        return look::Layer(page.content, std::move(name), {.top = kTabBarHeight}).Root();
+    };
+    const Refs<Object> tabs{tab("Tab-Buttons"), tab("Tab-Forms"), tab("Tab-Scores"),
+                            World("World-3D", BuildPile3D), World("World-2D", BuildPile2D)};
+    BuildButtons(tabs[0], canvas);
+    BuildForms(tabs[1]);
+    BuildScores(tabs[2]);
+
+    const auto hint = look::Pill(page.content, "Tap a toy to toss it", {560, 84}, look::kWell, "touch_app")
+                          .Dock(anchor::kBottom, {0, look::kMargin});
+    const auto show = [tabs, hint, backdrop = page.root->Find("Backdrop")](int shown) {
+        for (const Ref<Object>& each : tabs) each->SetActive(each == tabs[shown]);
+        const bool isWorld = !tabs[shown]->Parent();
+        backdrop->SetActive(!isWorld);
+        hint.Root()->SetActive(isWorld);
+    };
+    look::Segments(page.content, "Tabs", {"Buttons", "Forms", "Scores", "3D", "2D"}, {1008, look::kTouchSize})
+        .Dock(anchor::kTop)
+        ->Changed.Listen(show);
+    show(0);
+}
+
+}  // namespace
+
+void Register() {
+    Scene::Register("module", "Gallery", Build);
+}
+
+}  // namespace movra::gallery
