@@ -8,13 +8,13 @@ namespace {
 
 using testing::HasSubstr;
 
-const std::vector<std::string> kGallery = {"SceneName=Start"};
+const std::vector<std::string> kGallery = {"SceneName=Gallery"};
 
 TEST(Peer, RunsOneFrameForEachOfOursAndReportsWhatItSees) {
     TestHost host;
     host.Start("knife", kGallery);
     Peer& peer = host.AddPeer(2, "knife", kGallery);
-    EXPECT_THAT(host.Run(peer, "dump"), HasSubstr(R"("scene":"Start")"));
+    EXPECT_THAT(host.Run(peer, "dump"), HasSubstr(R"("scene":"Gallery")"));
 
     const auto framesBefore = engine::Time::FrameCount();
     EXPECT_EQ(host.Run(peer, "wait 1\naway 1\necho back"), "back\n");
