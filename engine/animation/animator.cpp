@@ -58,6 +58,10 @@ std::string_view Animator::StateName() const {
     return states_.empty() ? std::string_view{} : states_[present_.state].name;
 }
 
+float Animator::StateSeconds() const {
+    return states_.empty() ? 0 : states_[present_.state].clips.front().Seconds() / speed;
+}
+
 void Animator::Advance(float seconds) {
     if (states_.empty()) return;
     FollowTransitions();

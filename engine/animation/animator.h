@@ -55,6 +55,8 @@ public:
 
     /// Empty without states.
     std::string_view StateName() const;
+    /// How long the present state takes at the present speed; 0 without states.
+    float StateSeconds() const;
     /// 1 at the end of the state's clip, and counting on from there.
     float Progress() const { return present_.progress; }
 
