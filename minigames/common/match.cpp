@@ -20,6 +20,10 @@ KUVManager* Session() {
 
 }  // namespace
 
+bool Match::IsTournament() const {
+    return Session() != nullptr;
+}
+
 bool Match::IsAsync() const {
     return Session() && CurrentConfig().IsAsyncBattle();
 }

@@ -51,6 +51,8 @@ public:
     /// Between Started and Ended. Play input counts only then.
     bool IsPlaying() const { return isGameStarted && !isGameEnded; }
     bool HasEnded() const { return isGameEnded; }
+    /// False in a scene opened without a session, which may offer its own menu and retry.
+    bool IsTournament() const;
     bool IsAsync() const;
     bool IsSoundOn() const;
     /// The local player first; empty before the start.
