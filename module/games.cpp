@@ -2,6 +2,7 @@
 
 #include "framework/look/sounds.h"
 #include "module/gallery/gallery.h"
+#include "sdk/devtools/developer_scenes.h"
 #include "sdk/scene/sdk_scene.h"
 
 #ifdef MOVRA_WITH_LUDO
@@ -46,6 +47,7 @@ void movra::RegisterEverything() {
     look::SetSoundsOn(true);
 
     KUVSDK::RegisterSdk();
+    KUVSDK::RegisterDeveloperTools();
     gallery::Register();
 
 #ifdef MOVRA_WITH_LUDO

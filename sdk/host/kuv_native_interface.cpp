@@ -138,7 +138,7 @@ void KUVNativeInterface::OnSceneLoaded() {
         if (ludoHandOver) ludoHandOver(kUVGameConfig);
     } else if (Contains(kUVGameConfig.SceneName, "Chess")) {
         if (chessHandOver) chessHandOver(kUVGameConfig);
-    } else if (!sdkSetting.Debug && KUVManager::Instance) {
+    } else if (!sdkSetting.Debug && KUVManager::Instance && !KUVManager::Instance->waitsForOwnSession) {
         KUVManager::Instance->CreateSession(kUVGameConfig);
     }
 }

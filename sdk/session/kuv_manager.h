@@ -84,6 +84,8 @@ public:
     /// A bot battle runs through the game server like any other.
     bool isSyncGame = false;
     engine::Ref<KUVNotification> notification;
+    /// For a developer scene that configures the manager itself: the bridge starts no session on it.
+    bool waitsForOwnSession = false;
 
     // The session.
 

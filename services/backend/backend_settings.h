@@ -20,6 +20,8 @@ struct BackendSettings {
     /// The scenes that the developer tools' list of games offers.
     std::vector<std::string> gameScenes = {"Ludo",  "Chess", "Bowling",    "Soccer", "Bubble", "Block",
                                            "Knife", "Space", "ColorsRoad", "Fruit",  "Helix",  "Match3D"};
+    /// The one of them that is played sideways.
+    std::string landscapeScene = "FruitChopper";
 };
 
 /// What the console tells a game about the bot it should field.

@@ -62,9 +62,10 @@ json Login(Platform& platform, const Call& call) {
 
 json Game(const Platform& platform, std::size_t index) {
     const std::string& scene = platform.settings.gameScenes[index];
+    const char* orientation = scene == platform.settings.landscapeScene ? "Landscape" : "Portrait";
     return {
         {"id", std::to_string(index + 1)}, {"name", scene},     {"gameName", scene}, {"sceneName", scene},
-        {"gameOrientation", "Portrait"},   {"is_active", true},
+        {"gameOrientation", orientation},   {"is_active", true},
     };
 }
 

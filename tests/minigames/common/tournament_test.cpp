@@ -1,0 +1,99 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/audio.h"
+#include "engine/device/files.h"
+#include "tests/minigames/common/match_flow.h"
+
+namespace minigames {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr double kLongestMatchSeconds = 400;
+
+class TournamentTest : public testing::TestWithParam<std::string> {
+protected:
+    /// Taps and swipes over the lower part of the screen, where no game has a button that leaves.
+    void Fumble(int rounds) {
+        for (int round = 0; round < rounds && Match::Current()->IsPlaying(); ++round) {
+            const double x = 0.2 + 0.15 * (round % 5);
+            host.Run(fmt::format("drag {} 0.8 {} 0.4 0.2\nwait 0.3\ntap {} 0.7\nwait 0.3", x, 1 - x, x));
+        }
+    }
+
+    std::vector<int> FinalScoresOf(const std::string& player) {
+        std::vector<int> scores;
+        for (const auto& entry : host.Sent("GAME_FINISHED")) {
+            if (entry.player == player) scores.push_back(entry.Data()["SCORE"]);
+        }
+        return scores;
+    }
+
+    std::vector<std::string> ReportedResults() {
+        std::vector<std::string> paths;
+        for (const auto& entry : host.Services().GetJournal().Entries()) {
+            if (entry.name.starts_with("/api/gameresult/endless/")) paths.push_back(entry.name);
+        }
+        return paths;
+    }
+
+    support::TestHost host;
+};
+
+TEST_P(TournamentTest, AgainstAnotherPlayerEachSubmitsOnceTheScoreOnScreen) {
+    support::Peer& opponent = host.AddPeer(2, GetParam(), {"Profile.name=<b>Maya</b>"});
+    opponent.Queue("until \"Button-Skip\"\nwait 0.5\ntap \"Button-Skip\"");
+    const Match& match = StartMatch(host, GetParam());
+    host.Wait(0.1);
+    ASSERT_EQ(match.Players().size(), 2u);
+    EXPECT_EQ(match.Players()[1].DisplayName, "<b>Maya</b>");
+    EXPECT_FALSE(match.Players()[1].IsBot);
+
+    Fumble(20);
+    host.Until([&] { return match.HasEnded(); }, kLongestMatchSeconds);
+    const int score = match.Score();
+    host.Until("GameResult", kLongestMatchSeconds);
+    host.Wait(3);
+    EXPECT_THAT(FinalScoresOf("1"), ElementsAre(score));
+    EXPECT_EQ(FinalScoresOf("2").size(), 1u);
+    EXPECT_EQ(host.TextOf("PlayerScore"), std::to_string(score));
+    EXPECT_TRUE(host.Shows(score == FinalScoresOf("2").at(0) ? "It's a draw" : score > FinalScoresOf("2").at(0) ? "You won!" : "You lost"));
+    host.Run(opponent, "until \"GameResult\" 1");
+}
+
+TEST_P(TournamentTest, ItsOwnPlayScoresAgainstTheBotAndGivesOneResult) {
+    host.Start(GetParam());
+    host.Run(engine::Files::Read(std::filesystem::path(MOVRA_PLAYS_FOLDER) / (GetParam() + ".play")).value());
+    EXPECT_TRUE(host.Shows("GameResult"));
+    EXPECT_FALSE(host.Sent("UPDATE_SCORE").empty());
+    EXPECT_FALSE(host.Sent("UPDATE_BOT_SCORE").empty());
+    EXPECT_THAT(FinalScoresOf("1"), ElementsAre(Match::Current()->Score()));
+}
+
+TEST_P(TournamentTest, AnAsynchronousBattleIsReportedOnceAndItsRematchStartsAfresh) {
+    int loudClips = 0;
+    const engine::Tracked listener;
+    engine::Audio::Started.Listen(listener, [&](const engine::Sound&, float volume) { loudClips += volume > 0; });
+
+    Match* match = &StartMatch(host, GetParam(), {kAsyncBattle, "GameSoundOn=false"});
+    for (size_t attempt = 1; attempt <= 2; ++attempt) {
+        EXPECT_EQ(match->Score(), 0);
+        EXPECT_EQ(match->LivesLost(), 0);
+        Fumble(12);
+        match->End();
+        const int score = match->Score();
+        host.Until("AsyncResult", 10);
+        host.Wait(5);
+        EXPECT_EQ(host.TextOf("CurrentScore"), std::to_string(score));
+        ASSERT_EQ(ReportedResults().size(), attempt);
+        EXPECT_THAT(ReportedResults().back(), HasSubstr(fmt::format("/{}/", score)));
+        match = &Rematch(host);
+    }
+    EXPECT_EQ(loudClips > 0, match->ignoresSoundSetting);
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, TournamentTest, testing::Values(MOVRA_MINIGAMES), [](const auto& test) { return test.param; });
+
+}  // namespace
+}  // namespace minigames

@@ -1,0 +1,181 @@
+#include "engine/core/time.h"
+#include "sdk/server/arena_manager.h"
+#include "sdk/ui/kuv_game_over_ui.h"
+#include "services/backend/local_account.h"
+#include "tests/sdk/session_fixture.h"
+
+namespace KUVSDK {
+namespace {
+
+using minigames::kAsyncBattle;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+TEST_F(SessionTest, TheTutorialComesOnceAfterThreeSecondsOfSplashAndNoLogHasTheToken) {
+    Launch();
+    host.Wait(2.8);
+    EXPECT_TRUE(host.Shows("Splash"));
+    host.Until("First page", 0.5);
+    for (int tap = 0; tap < 3; ++tap) host.Tap("Button-Next");
+    EXPECT_TRUE(host.Shows("Second page"));
+    EXPECT_EQ(host.TextOf("Button-Skip"), "Start game");
+    EXPECT_FALSE(host.log.Contains(services::LocalAccountByNumber(1).token));
+
+    host.Stop();
+    Launch();
+    host.Until("Lobby", 3.5);
+}
+
+TEST_F(SessionTest, ATutorialWithoutPagesLeadsStraightToTheLobby) {
+    game.tutorial.clear();
+    Launch();
+    host.Until("Lobby", 3.5);
+    EXPECT_EQ(KUVManager::Instance->sdkState, SDKState::Matchmaking);
+}
+
+TEST_F(SessionTest, ABotBattleStreamsChangesOnceASecondAndFinishesOnlyAfterItsBot) {
+    minigames::Match& match = Play();
+    EXPECT_THAT(Paths("/api/players/bot"), SizeIs(1));
+    EXPECT_THAT(host.Sent("GENERATE_BOT_DATA"), SizeIs(1));
+    EXPECT_TRUE(KUVManager::Instance->botConfig->status);
+
+    for (int score = 1; score <= 30; ++score) {
+        match.SetScore(score * 10);
+        host.Step();
+    }
+    host.Wait(10);
+    EXPECT_THAT(SentValues("UPDATE_SCORE", "SCORE"), ElementsAre(10, 300));
+    ASSERT_FALSE(host.Sent("UPDATE_BOT_SCORE").empty());
+    EXPECT_GE(std::stoi(host.TextOf("OpponentScore")), 280);
+
+    match.End();
+    match.SetScore(999);
+    KUVManager::Instance->UpdateScore(999);
+    match.End();
+    EXPECT_THAT(host.Sent("GAME_FINISHED"), IsEmpty());
+    host.Until("GameResult", 5);
+    EXPECT_THAT(SentValues("GAME_FINISHED", "SCORE"), ElementsAre(300));
+    EXPECT_THAT(SentValues("GAME_FINISHED", "GAME_END_REASON"), ElementsAre("Tesing"));
+    EXPECT_FALSE(host.Shows("Integration error"));
+
+    host.TapWhenReady("Button-Back");
+    host.Tap("Button-Back");
+    EXPECT_EQ(host.QuitCount(), 1);
+}
+
+TEST_F(SessionTest, ASecondSubmitOnlyShowsTheErrorPanel) {
+    Play({kAsyncBattle});
+    KUVManager::Instance->SubmitResult(5);
+    KUVManager::Instance->SubmitResult(9);
+    host.Until("SubmitResult Should not call more than once in a game .");
+    host.Wait(1);
+    EXPECT_THAT(Paths("endless"), ElementsAre(testing::HasSubstr("/5/")));
+}
+
+TEST_F(SessionTest, AnAsynchronousBattleNeedsNoServerAndReportsAfterAskingTwiceForTheBest) {
+    host.Services().GetBackend().SetBestScore(1, "c/1", 50);
+    minigames::Match& match = Play({kAsyncBattle, "ContestId=c/1"});
+    match.SetScore(70);
+    match.LoseLife();
+    host.Step();
+    EXPECT_FALSE(host.Shows("Life1"));
+    EXPECT_TRUE(host.Shows("Life2"));
+    EXPECT_FALSE(host.Shows("KUV Test User2"));
+
+    for (int fault = 0; fault < 3; ++fault) match.LoseLife();
+    host.Until([&] { return host.TextOf("HighScore") == "70"; }, 2);
+    EXPECT_EQ(match.LivesLost(), 3);
+    EXPECT_THAT(Paths("higest-score"), SizeIs(2));
+    EXPECT_THAT(Paths("endless"), SizeIs(1));
+    EXPECT_THAT(host.Sent("connect"), IsEmpty());
+
+    EXPECT_EQ(minigames::Rematch(host).Score(), 0);
+    EXPECT_TRUE(host.Shows("Life1"));
+}
+
+TEST_F(SessionTest, ARefusedRestartSaysWhyInThePlayersLanguage) {
+    struct Case {
+        std::vector<std::string> fields;
+        std::string message;
+    };
+    const Case cases[] = {{{kAsyncBattle}, "You dont have enough lives."},
+                          {{kAsyncBattle, "IsKnockout=true"}, "You are Exceed your Tries"},
+                          {{kAsyncBattle, "Language=ar"}, "ﺔﻴﻓﺎﻛ ﺕﻻﻭﺎﺣ ﻚﻳﺪﻟ ﺲﻴﻟ"}};
+    host.Services().GetBackend().SetCanJoin(1, false, "MAXIMUM_ATTEMPT");
+    for (const auto& [fields, message] : cases) {
+        Play(fields).End();
+        host.TapWhenReady("Button-Restart");
+        host.Until(message, 2);
+        host.TapWhenReady("Button-Popup");
+        EXPECT_EQ(host.QuitCount(), 1);
+        host.Stop();
+    }
+}
+
+TEST_F(SessionTest, ABattleOfFiveSearchesAsOftenAsItMayAndThenSaysSo) {
+    Launch({"ContestType=ONE_VS_ANY", "MaxMatchMakingRetries=3"});
+    host.TapWhenReady("Button-Skip");
+    host.Until("No Match Found...");
+    host.Wait(3);
+    EXPECT_THAT(host.Sent("FIND_BATTLE"), SizeIs(3));
+    EXPECT_TRUE(host.Shows("No Match Availale"));
+    EXPECT_EQ(host.QuitCount(), 0);
+}
+
+TEST_F(SessionTest, TheServersNoMatchQuitsByItself) {
+    Launch({"ContestType=KNOCK_OUT_TOURNAMENT"});
+    host.TapWhenReady("Button-Skip");
+    host.Until("No Match Found....");
+    EXPECT_THAT(SentValues("FIND_TOURNAMENT", "TOURNAMENT_ROUND"), ElementsAre(0));
+    host.Wait(0.4);
+    EXPECT_EQ(host.QuitCount(), 0);
+    host.Wait(0.2);
+    EXPECT_EQ(host.QuitCount(), 1);
+}
+
+TEST_F(SessionTest, ASinglePlayerTournamentStartsAtOnceAndShowsOneBoard) {
+    minigames::Match& match = Play({"ContestType=SINGLE_PLAYER_TOURNAMENT"});
+    EXPECT_LT(engine::Time::Real(), 5);
+    EXPECT_FALSE(host.Shows("OpponentPanel"));
+    match.End();
+    host.Until("WinnerBoard", 2);
+    EXPECT_FALSE(host.Shows("LoserBoard"));
+}
+
+TEST_F(SessionTest, TheResultPageFindsTheLocalPlayerAmongThreeAndKnowsADraw) {
+    Play({kAsyncBattle});
+    const auto page = host.Find<KUVGameOverUI>();
+    const auto entry = [](int score, std::string name, bool isLocal) {
+        return KUVScore{.Score = score, .Player = {.DisplayName = std::move(name), .IsLocal = isLocal}};
+    };
+    page->Show();
+    page->ShowResult({entry(9, "First", false), entry(9, "Second", false), entry(3, "Me", true)});
+    host.Wait(1);
+    EXPECT_TRUE(host.Shows("You lost"));
+    EXPECT_EQ(host.TextOf("WinnerBoard"), "First");
+    EXPECT_EQ(host.TextOf("LoserBoard"), "Me");
+
+    page->ShowResult({entry(4, "<b>Other</b>", false), entry(4, "Me", true)});
+    host.Wait(1);
+    EXPECT_EQ(host.TextOf("DrawBoard1"), "Me");
+    EXPECT_EQ(host.TextOf("DrawBoard2"), "<b>Other</b>");
+}
+
+TEST_F(SessionTest, AResultThatComesBeforeTheEndIsKeptForIt) {
+    minigames::Match& match = Play();
+    const auto result = ParseLeaderboard(R"({"room": [{"profileData": {"playerId": " 1 ", "playerName": "Me"},
+                                                       "gameData": {"rank": 1, "score": 7}}, {"playerId": "broken"}]})");
+    ArenaManager::instance->OnBattleResult.Raise(result.value());
+    host.Step();
+    EXPECT_FALSE(host.Shows("GameResult"));
+    match.End();
+    host.Wait(1);
+    ArenaManager::instance->OnEndGame.Raise();
+    host.Step();
+    EXPECT_EQ(host.TextOf("WinnerBoard"), "Me");
+    EXPECT_TRUE(host.Shows("18"));
+}
+
+}  // namespace
+}  // namespace KUVSDK

@@ -1,0 +1,72 @@
+#include <fstream>
+
+#include "sdk/host/kuv_native_interface.h"
+#include "tests/sdk/session_fixture.h"
+
+namespace KUVSDK {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatEq;
+using testing::SizeIs;
+
+TEST_F(SessionTest, WhatIsNoConfigurationOrNamesNoSceneStartsNothingAndLeaksNoToken) {
+    Launch();
+    host.log.Allow("There is no scene named");
+    const int scene = engine::Scene::Serial();
+    for (const char* text : {"", "[1]", R"({"AuthToken": "secret-one", "SceneName": )", R"({"AuthToken":"secret-two","SceneName":"Nowhere"})"}) {
+        host.Send("SetGameConfig", text);
+        host.Step(2);
+    }
+    EXPECT_EQ(engine::Scene::Serial(), scene);
+    EXPECT_FALSE(host.log.Contains("secret-"));
+
+    // The failed load must not have left a handler behind, which would start a second session.
+    host.log.Clear();
+    host.Configure("knife", {"SceneName=Probe"});
+    host.Configure("knife", {"SceneName=Probe"});
+    host.Step(2);
+    EXPECT_EQ(host.log.Count("KUVGameConfig=> "), 1);
+}
+
+TEST_F(SessionTest, BundlesReportProgressInEqualSharesAndAMissingFolderEndsTheApplication) {
+    Launch();
+    const std::filesystem::path folder = host.DataFolder() / "bundles";
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"a", "b", "c"}) std::ofstream(folder / name) << "no bundle";
+    std::vector<float> reported;
+    KUVNativeInterface::Instance->loadingPregresss.Listen([&](float progress) {
+        if (reported.empty() || reported.back() != progress) reported.push_back(progress);
+    });
+
+    const int scene = engine::Scene::Serial();
+    host.Configure("knife", {"SceneName=Probe", "AssetBundleURL=" + folder.string()});
+    host.Until([scene] { return engine::Scene::Serial() != scene; }, 1);
+    EXPECT_THAT(reported, ElementsAre(0, FloatEq(1 / 3.0f), FloatEq(2 / 3.0f), 1));
+
+    host.Configure("knife", {"SceneName=Probe", "AssetBundleURL=" + (folder / "missing").string()});
+    EXPECT_TRUE(host.log.Contains("Assetbundle Doesnot exit. Path ::"));
+    EXPECT_THAT(host.Calls("exit"), SizeIs(1));
+    EXPECT_EQ(host.QuitCount(), 0);
+}
+
+TEST(GameConfig, SurvivesItsOwnJsonAndMasksItsToken) {
+    const auto config = KUVGameConfig::Parse(
+        R"({"EntryFee": 5000000000, "AuthToken": "a\"b", "Profile": {"id": 42}, "PrizeTable": [{"rank": "1-2"}], "Other": 1, "Landscape": null})");
+    ASSERT_TRUE(config);
+    const KUVGameConfig copy = KUVGameConfig::Parse(config->ToString()).value();
+    EXPECT_EQ(copy.EntryFee, 5'000'000'000);
+    EXPECT_EQ(copy.AuthToken, "a\"b");
+    EXPECT_EQ(copy.Profile.id, "42");
+    EXPECT_EQ(copy.PrizeTable.at(0).rank, "1-2");
+    EXPECT_EQ(KUVGameConfig::Parse(copy.ToLogString())->AuthToken, "***");
+}
+
+TEST(Prizes, CoverTheirRangesWithoutExpandingThem) {
+    const PrizeMap prizes({{"1", "100"}, {"2-3", "50"}, {"9-5", "7"}, {"4-5-6", "7"}, {"4", "-1"}, {"3-2147483647", "x"}});
+    const std::pair<int, int> cases[] = {{0, -1}, {1, 100}, {2, 50}, {3, 50}, {4, 0}, {5, 0}, {2147483647, 0}};
+    for (const auto& [rank, prize] : cases) EXPECT_EQ(prizes.PrizeOf(rank), prize) << rank;
+}
+
+}  // namespace
+}  // namespace KUVSDK
