@@ -18,6 +18,8 @@ using Json = nlohmann::ordered_json;
 using namespace std::chrono_literals;
 
 constexpr int kFirstContestId = 1000;
+/// In whose name the scene "VoiceRoomCheck" asks for its room.
+constexpr int kVoiceCheckAccount = 5466;
 constexpr auto kTournamentLength = 1h;
 
 /// The fields that depend on the kind of contest follow it, unless they are set too.
@@ -157,6 +159,7 @@ std::map<std::string, std::string> ModuleOptions(const Options& options) {
         {"BackendUrl", services::BackendUrl(options.servicesAddress)},
         {"BotServiceToken", backend.botServiceToken},
         {"DeveloperPassword", backend.loginPassword},
+        {"DeveloperVoiceToken", services::LocalAccountByNumber(kVoiceCheckAccount).token},
     };
     for (const auto& [key, value] : options.moduleOptions) values[key] = value;
     return values;

@@ -17,8 +17,9 @@ LoginData Parse(const std::string& text) {
     return {reply["status"].Flag(),
             reply["message"].Text(),
             {reply["data"]["status"].Flag(),
-             {user["password"].Text(), user["updatedAt"].Text(), user["createdAt"].Text(), user["group"].Text(),
-              user["id"].Text(), user["email"].Text(), user["phone"].Text(), user["name"].Text(), user["token"].Text()}},
+             {user["password"].Text(), user["updatedAt"].Text(), user["createdAt"].Text(),
+              user["group"].Text(), user["id"].Text(), user["email"].Text(), user["phone"].Text(),
+              user["name"].Text(), user["token"].Text()}},
             reply["code"].Long()};
 }
 
@@ -36,7 +37,8 @@ void Login(const engine::Tracked& owner, const std::string& email, const std::st
             onFailure();
         }
     };
-    WebPost(owner, test_setup::BackendUrl() + LoginAPI, {}, {{"email", email}, {"password", password}}, onReply, onFailure);
+    WebPost(owner, test_setup::BackendUrl() + LoginAPI, {}, {{"email", email}, {"password", password}},
+            onReply, onFailure);
 }
 
 }  // namespace KUVSDK::AccountApi

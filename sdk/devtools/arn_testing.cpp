@@ -14,7 +14,9 @@ namespace {
 /// Of the log text, which would otherwise take ever longer to lay out.
 constexpr size_t kLongestLogBytes = 6000;
 
-bool ManagerHasConfig() { return KUVManager::Instance && !KUVManager::Instance->gameConfig.AuthToken.empty(); }
+bool ManagerHasConfig() {
+    return KUVManager::Instance && !KUVManager::Instance->gameConfig.AuthToken.empty();
+}
 
 }  // namespace
 
@@ -38,11 +40,14 @@ void ArNTesting::OnStart() {
     arenaManager->OnConnectionStatusChange.Listen(*this, &ArNTesting::ShowStatus);
     arenaManager->OnARNLog.Listen(*this, &ArNTesting::AppendToLog);
     arenaManager->StartGame.Listen(*this, [this](bool) { startTime_ = engine::Time::UtcNow(); });
-    arenaManager->OnLobbyTimerChanged.Listen(*this, [this](int seconds) { lobbyTimerText->SetNumber(seconds); });
+    arenaManager->OnLobbyTimerChanged.Listen(*this,
+                                             [this](int seconds) { lobbyTimerText->SetNumber(seconds); });
     statusText->SetText("UnKnown");
 }
 
-const std::string& ArNTesting::ChosenRequest() const { return requestList->Options().at(requestList->Selected()); }
+const std::string& ArNTesting::ChosenRequest() const {
+    return requestList->Options().at(requestList->Selected());
+}
 
 void ArNTesting::ShowChosenPanel() {
     for (const auto& [request, panel] : panels) panel->SetActive(request == ChosenRequest());
@@ -65,7 +70,8 @@ void ArNTesting::AppendToLog(const std::string& line) {
 }
 
 void ArNTesting::Install(const std::string& authToken, UserProfile profile) {
-    test_setup::SignIn(config_, authToken, std::move(profile), std::string(KUVConstants::BattleTypeAsyncBattle));
+    test_setup::SignIn(config_, authToken, std::move(profile),
+                       std::string(KUVConstants::BattleTypeAsyncBattle));
     KUVManager::Instance->gameConfig = config_;
     tokenField->SetText(authToken);
     loginPanel->Fill();
@@ -92,7 +98,8 @@ void ArNTesting::Request() {
 
 void ArNTesting::LoginRequest() {
     const LoginPanel& form = *loginPanel;
-    test_setup::SignIn(config_, tokenField->Text(), {.id = form.UserId->Text(), .name = form.Name->Text(), .phone = form.MobileNo->Text()},
+    test_setup::SignIn(config_, tokenField->Text(),
+                       {.id = form.UserId->Text(), .name = form.Name->Text(), .phone = form.MobileNo->Text()},
                        std::string(KUVConstants::BattleTypeAsyncBattle));
     if (ManagerHasConfig()) {
         config_.Profile.image = form.Avatar->Text();

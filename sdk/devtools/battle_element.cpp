@@ -4,8 +4,8 @@
 
 namespace KUVSDK {
 
-void BattleElement::SetBattleData(std::string name, std::string fee, std::string depositShare, std::string bonusShare,
-                                  std::string prizes, std::string type, int index) {
+void BattleElement::SetBattleData(std::string name, std::string fee, std::string depositShare,
+                                  std::string bonusShare, std::string prizes, std::string type, int index) {
     battleName->SetText(std::move(name));
     joinngFee->SetText(std::move(fee));
     deposit->SetText(std::move(depositShare));
@@ -21,7 +21,8 @@ void BattleElement::SetGameData(std::string gameName, std::string gameId) {
     battleType->SetText(std::move(gameId));
     details->SetActive(false);
     look::CaptionOf(batleButton->GetObject())->SetText("Select");
-    engine::OnClick(batleButton->GetObject(), *this, [this] { OnGameClicked(battleName->Text(), battleType->Text()); });
+    engine::OnClick(batleButton->GetObject(), *this,
+                    [this] { OnGameClicked(battleName->Text(), battleType->Text()); });
 }
 
 }  // namespace KUVSDK

@@ -28,7 +28,8 @@ struct Game {
     std::string id, name, gameName, sceneName, gameOrientation, gamePlatform, version, mode, genre, engine;
     std::string iosassetsbundle, andriodassetsbundle, gameConfig, lobbyConfig, format;
     std::string createdBy, userId, GameLogoType, GameIcons, Category;
-    std::vector<std::string> screenshots, Tag, countryTag, photoportrait, photolandscape, GameBackground, tutorialcard;
+    std::vector<std::string> screenshots, Tag, countryTag, photoportrait, photolandscape, GameBackground,
+        tutorialcard;
     JsonView how_to_play, GDDlink, gameDescription, faq, description;
     std::vector<Botconfig> botConfig;
     Categorydetails CategoryDetails;

@@ -30,14 +30,16 @@ void DemoScript::UseAccount(int number) {
 void DemoScript::Login() {
     errorText->SetText({});
     const auto signIn = [this](const AccountApi::User& user) {
-        test_setup::SignIn(config_, "Bearer " + user.Token,
-                           {.id = user.Id, .image = test_setup::DefaultAvatarUrl(), .name = user.Name, .phone = user.Phone},
-                           battleTypeList->Options().at(battleTypeList->Selected()));
+        test_setup::SignIn(
+            config_, "Bearer " + user.Token,
+            {.id = user.Id, .image = test_setup::DefaultAvatarUrl(), .name = user.Name, .phone = user.Phone},
+            battleTypeList->Options().at(battleTypeList->Selected()));
         config_.GameId = Trimmed(gameIdText->Text());
         config_.PrizeTable.assign(2, {});
         errorText->SetText("Logged in as " + user.Name);
     };
-    AccountApi::Login(*this, userField->Text(), passwordField->Text(), signIn, [this] { errorText->SetText("Login failed"); });
+    AccountApi::Login(*this, userField->Text(), passwordField->Text(), signIn,
+                      [this] { errorText->SetText("Login failed"); });
 }
 
 void DemoScript::RequestList(const std::string& path, const engine::HttpFields& form,
@@ -55,18 +57,25 @@ void DemoScript::RequestList(const std::string& path, const engine::HttpFields& 
     });
 }
 
-BattleElement& DemoScript::AddRow() { return *engine::Instantiate(rowTemplate, listContainer)->Get<BattleElement>(); }
+BattleElement& DemoScript::AddRow() {
+    return *engine::Instantiate(rowTemplate, listContainer)->Get<BattleElement>();
+}
 
 void DemoScript::GetGames() {
-    const engine::HttpFields form{
-        {"language", "en"}, {"filter_field", "gameName"}, {"filter_text", ""}, {"order_field", "id"}, {"order_by", "desc"}};
+    const engine::HttpFields form{{"language", "en"},
+                                  {"filter_field", "gameName"},
+                                  {"filter_text", ""},
+                                  {"order_field", "id"},
+                                  {"order_by", "desc"}};
     RequestList("/api/games", form, [this](const std::string& reply) {
         Log::Info("{}", reply);
         Log::Info("tournamaneList => {}", entries_.size());
         for (const JsonView& game : entries_) {
             BattleElement& row = AddRow();
             row.SetGameData(game["sceneName"].Text(), game["id"].Text());
-            row.OnGameClicked = [this](const std::string& name, const std::string& id) { OnGameSelected(name, id); };
+            row.OnGameClicked = [this](const std::string& name, const std::string& id) {
+                OnGameSelected(name, id);
+            };
         }
     });
 }
@@ -78,7 +87,8 @@ void DemoScript::OnGameSelected(const std::string& gameName, const std::string& 
 }
 
 void DemoScript::GetBattles() {
-    const engine::HttpFields form{{"gameID", gameIdText->Text()}, {"order_field", "id"}, {"order_by", "DESC"}, {"language", "EN"}};
+    const engine::HttpFields form{
+        {"gameID", gameIdText->Text()}, {"order_field", "id"}, {"order_by", "DESC"}, {"language", "EN"}};
     RequestList("/api/battles", form, [this](const std::string& reply) {
         Log::Info("battleList => {}:: {}", entries_.size(), reply);
         ShowContests("battle_type", &DemoScript::OnBattleElementClicked);
@@ -86,10 +96,11 @@ void DemoScript::GetBattles() {
 }
 
 void DemoScript::GetTournaments() {
-    RequestList("/api/tournaments", {{"gameID", gameIdText->Text()}, {"is_private", "0"}}, [this](const std::string& reply) {
-        Log::Info("tournament list => {}:: {}", entries_.size(), reply);
-        ShowContests("tournament_type", &DemoScript::OnTournamnetSelected);
-    });
+    RequestList("/api/tournaments", {{"gameID", gameIdText->Text()}, {"is_private", "0"}},
+                [this](const std::string& reply) {
+                    Log::Info("tournament list => {}:: {}", entries_.size(), reply);
+                    ShowContests("tournament_type", &DemoScript::OnTournamnetSelected);
+                });
 }
 
 void DemoScript::ShowContests(const std::string& typeKey, void (DemoScript::*onClick)(int)) {
@@ -98,8 +109,9 @@ void DemoScript::ShowContests(const std::string& typeKey, void (DemoScript::*onC
         const JsonView deposit = entry["entryfee_deposit"];
         const JsonView bonus = entry["entryfee_bouns"];
         BattleElement& row = AddRow();
-        row.SetBattleData(entry["name"].Text(), std::to_string(std::int64_t{deposit.Int()} + bonus.Int()), deposit.Text(),
-                          bonus.Text(), entry["prizes_distribution"].Dump(), entry[typeKey].Text(), index);
+        row.SetBattleData(entry["name"].Text(), std::to_string(std::int64_t{deposit.Int()} + bonus.Int()),
+                          deposit.Text(), bonus.Text(), entry["prizes_distribution"].Dump(),
+                          entry[typeKey].Text(), index);
         row.OnButtonClicked = [this, onClick](int clicked) { (this->*onClick)(clicked); };
     }
 }
@@ -183,7 +195,8 @@ void DemoScript::GetWalletInfo() {
 
 void DemoScript::ShowWallet(const std::string& playerId, const std::string& accessToken) {
     Web::Create(*this)
-        .SetUrl(test_setup::BackendUrl() + APIWallet + engine::Http::Escape(playerId), Web::RequestType::GET, Web::ResponseType::TEXT)
+        .SetUrl(test_setup::BackendUrl() + APIWallet + engine::Http::Escape(playerId), Web::RequestType::GET,
+                Web::ResponseType::TEXT)
         .AddHeader("Authorization", accessToken)
         .SetDebug(true)
         .SetOnSuccessDelegate([playerId](Web&, const Web::Response& response) {
@@ -191,7 +204,8 @@ void DemoScript::ShowWallet(const std::string& playerId, const std::string& acce
             if (!reply["status"].Flag()) return;
             const JsonView details = reply["data"]["details"];
             const auto page = engine::Scene::Find<KUVWalletUI>();
-            page->SetData({playerId, details["deposit"].Int(), details["bonus"].Int(), details["winning"].Int()});
+            page->SetData(
+                {playerId, details["deposit"].Int(), details["bonus"].Int(), details["winning"].Int()});
             page->Show();
         })
         .Connect();

@@ -48,7 +48,8 @@ private:
     void OnStart() override;
 
     void UseAccount(int number);
-    void RequestList(const std::string& path, const engine::HttpFields& form, std::function<void(const std::string&)> show);
+    void RequestList(const std::string& path, const engine::HttpFields& form,
+                     std::function<void(const std::string&)> show);
     BattleElement& AddRow();
     void ShowContests(const std::string& typeKey, void (DemoScript::*onClick)(int));
     void CopyBattleData(int index);

@@ -25,15 +25,21 @@ Ref<Object> AddCheckPage(const std::string& title, const std::string& explanatio
 }
 
 void BuildJsonCheckScene() {
-    AddCheckPage("JSON check", "The log has the name of the sample's first player.")->Add<JsonTesting>()->textResource = "SampleGameResults";
+    AddCheckPage("JSON check", "The log has the name of the sample's first player.")
+        ->Add<JsonTesting>()
+        ->textResource = "SampleGameResults";
 }
 
-void BuildVoiceRoomCheckScene() { AddCheckPage("Voice room check", "The log has the service's answer.")->Add<testPostReq>(); }
+void BuildVoiceRoomCheckScene() {
+    AddCheckPage("Voice room check", "The log has the service's answer.")->Add<testPostReq>();
+}
 
 void BuildBotCheckScene() {
-    const Ref<Object> column = AddCheckPage("Bot check", "A: score\nW: winning bot    F: losing bot\nS: stop");
+    const Ref<Object> column =
+        AddCheckPage("Bot check", "A: score\nW: winning bot    F: losing bot\nS: stop");
     const auto check = column->Add<SoreSimulatinTesting>();
-    check->botData = std::make_shared<KUVBotData>(KUVBotData{.Scores = {5, 10, 20}, .MinBotScore = {100, 200}});
+    check->botData =
+        std::make_shared<KUVBotData>(KUVBotData{.Scores = {5, 10, 20}, .MinBotScore = {100, 200}});
     look::Caption(column, "Player");
     check->playerScoreText = look::Number(column, "0").Named("PlayerTotal");
     look::Caption(column, "Bot");
@@ -47,7 +53,8 @@ void BuildUserPicker(Ref<Object> root) {
     look::Title(card, "Test user");
     const Ref<Object> column = look::Column(card).At(0, -70);
     for (const TestingUserProfile& user : test_setup::Users()) {
-        picker->userButtons.push_back(look::QuietButton(column, "Button-User" + user.Profile.id, user.Profile.name));
+        picker->userButtons.push_back(
+            look::QuietButton(column, "Button-User" + user.Profile.id, user.Profile.name));
     }
     picker->playButton = look::PrimaryButton(column, "Button-PlayOffline", "Play offline");
 }

@@ -21,9 +21,12 @@ void BuildRow(Ref<Object> root) {
     engine::BoxOf(root).SetSize({kWidth, kRowHeight});
     const auto card = look::Plate(root, "Row", {kWidth, kRowHeight}, look::kTile);
     const auto row = root->Add<BattleElement>();
-    row->battleName = look::Heading(card, "", {660, 70}).Aligned(Align::Left).Dock(anchor::kTopLeft, {32, 16});
-    row->battleType = look::Caption(card, "", {660, 48}).Aligned(Align::Left).Dock(anchor::kTopLeft, {32, 84});
-    row->batleButton = look::PrimaryButton(card, "Button-Row", "Join", {240, 120}).Dock(anchor::kTopRight, {24, 20});
+    row->battleName =
+        look::Heading(card, "", {660, 70}).Aligned(Align::Left).Dock(anchor::kTopLeft, {32, 16});
+    row->battleType =
+        look::Caption(card, "", {660, 48}).Aligned(Align::Left).Dock(anchor::kTopLeft, {32, 84});
+    row->batleButton =
+        look::PrimaryButton(card, "Button-Row", "Join", {240, 120}).Dock(anchor::kTopRight, {24, 20});
 
     row->details = look::Layer(card, "Details");
     const auto amounts = look::Row(row->details, {}, 0).At(anchor::kTopLeft, {350, -160});
@@ -34,7 +37,8 @@ void BuildRow(Ref<Object> root) {
     row->joinngFee = addAmount("Fee");
     row->deposit = addAmount("Deposit");
     row->bonus = addAmount("Bonus");
-    row->prize = look::Caption(row->details, "", {920, 48}).Aligned(Align::Left).Dock(anchor::kBottomLeft, {32, 12});
+    row->prize =
+        look::Caption(row->details, "", {920, 48}).Aligned(Align::Left).Dock(anchor::kBottomLeft, {32, 12});
 }
 
 void AddWalletPage(Ref<Object> canvas) {
@@ -61,8 +65,11 @@ void BuildHostSimulatorScene() {
     const auto demo = canvas->Add<DemoScript>();
     const auto page = look::Page(canvas, "HostSimulator", "Host simulator");
     page.back.Hidden();
-    const auto addButton = [demo](Ref<Object> row, const std::string& text, void (DemoScript::*action)(), float width) {
-        look::QuietButton(row, "Button-" + text, text, {width, 120}).OnClick(*demo, [demo, action] { (*demo.*action)(); });
+    const auto addButton = [demo](Ref<Object> row, const std::string& text, void (DemoScript::*action)(),
+                                  float width) {
+        look::QuietButton(row, "Button-" + text, text, {width, 120}).OnClick(*demo, [demo, action] {
+            (*demo.*action)();
+        });
     };
 
     const auto form = look::Column(page.content, {}, 18).At(anchor::kTop, {0, -350});
@@ -78,7 +85,8 @@ void BuildHostSimulatorScene() {
     addButton(logins, "Wallet", &DemoScript::GetWalletInfo, 232);
 
     const auto game = look::Row(form, {}, 18);
-    demo->battleTypeList = look::Dropdown(game, "BattleType", {"ONE_VS_ONE", "ASYNC_BATTLE", "ONE_VS_ANY", "RAPID_FIRE"}, {470, 120});
+    demo->battleTypeList = look::Dropdown(
+        game, "BattleType", {"ONE_VS_ONE", "ASYNC_BATTLE", "ONE_VS_ANY", "RAPID_FIRE"}, {470, 120});
     demo->gameNameText = look::Pill(game, "", {370, 100}).Named("GameName");
     demo->gameIdText = look::Pill(game, "", {108, 100}).Named("GameId");
 
@@ -88,7 +96,8 @@ void BuildHostSimulatorScene() {
     addButton(lists, "Tournaments", &DemoScript::GetTournaments, 408);
     demo->errorText = look::Body(form, "", {kWidth, 70}).Named("Message").Tinted(look::kGold);
 
-    const auto list = look::ScrollList(page.content, "List", {kWidth, 900}, kRowSpacing).Fill({look::kMargin, 24, look::kMargin, 690});
+    const auto list = look::ScrollList(page.content, "List", {kWidth, 900}, kRowSpacing)
+                          .Fill({look::kMargin, 24, look::kMargin, 690});
     demo->listContainer = look::RowsOf(list);
     demo->rowTemplate = {"BattleElement", BuildRow};
 

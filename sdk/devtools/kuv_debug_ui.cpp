@@ -21,7 +21,8 @@ KUVGameConfig SceneConfig() {
 void KUVDebugUI::OnStart() {
     users_ = test_setup::Users();
     gameConfig = SceneConfig();
-    for (int i = 0; i < std::ssize(userButtons); ++i) engine::OnClick(userButtons[i], *this, [this, i] { OnClick({i}); });
+    for (int i = 0; i < std::ssize(userButtons); ++i)
+        engine::OnClick(userButtons[i], *this, [this, i] { OnClick({i}); });
     engine::OnClick(playButton, *this, [this] {
         GetObject().Destroy();
         KUVManager::Instance->PlayGame();

@@ -23,7 +23,9 @@ Ref<InputField> AddField(Ref<Object> parent, const std::string& name, const std:
 }
 
 void AddRequestForms(ArNTesting& console, Ref<Object> area) {
-    const auto addForm = [&](const std::string& request) { return console.panels[request] = look::Grid(area, 2, {}, kGap); };
+    const auto addForm = [&](const std::string& request) {
+        return console.panels[request] = look::Grid(area, 2, {}, kGap);
+    };
 
     const Ref<Object> login = addForm(ArenaManager::CMDLogin);
     LoginPanel& form = *(console.loginPanel = login->Add<LoginPanel>());
@@ -36,13 +38,14 @@ void AddRequestForms(ArNTesting& console, Ref<Object> area) {
     form.IsInDebugMode = look::ChoiceTile(login, "Toggle-Debug", "Debug mode", kFieldSize);
 
     const Ref<Object> search = addForm(ArenaManager::CMDFindBattle);
-    console.searchPanel = {AddField(search, "Game name", "KUV_SDK_Main"),
-                           AddField(search, "Tournament id"),
-                           AddField(search, "Battle id", "1"),
-                           AddField(search, "Player skill", "5"),
-                           AddField(search, "Entry fee", "5"),
-                           AddField(search, "Total players"),
-                           look::Dropdown(search, "BattleType", {"ONE_VS_ONE", "ASYNC_BATTLE", "ONE_VS_ANY"}, kFieldSize)};
+    console.searchPanel = {
+        AddField(search, "Game name", "KUV_SDK_Main"),
+        AddField(search, "Tournament id"),
+        AddField(search, "Battle id", "1"),
+        AddField(search, "Player skill", "5"),
+        AddField(search, "Entry fee", "5"),
+        AddField(search, "Total players"),
+        look::Dropdown(search, "BattleType", {"ONE_VS_ONE", "ASYNC_BATTLE", "ONE_VS_ANY"}, kFieldSize)};
 
     console.scoreField = AddField(addForm(ArenaManager::CMDUpdateScore), "Score");
     const Ref<Object> end = addForm(ArenaManager::CMDGameFinished);
@@ -69,7 +72,9 @@ void BuildServerConsoleScene() {
     const auto page = look::Page(canvas, "ServerConsole", "Game server");
     page.back.Hidden();
     const auto addButton = [console](Ref<Object> row, const std::string& text, void (ArNTesting::*action)()) {
-        look::QuietButton(row, "Button-" + text, text, {232, 120}).OnClick(*console, [console, action] { (*console.*action)(); });
+        look::QuietButton(row, "Button-" + text, text, {232, 120}).OnClick(*console, [console, action] {
+            (*console.*action)();
+        });
     };
 
     const auto form = look::Column(page.content, {}, kGap).At(anchor::kTop, {0, -540});
@@ -83,9 +88,10 @@ void BuildServerConsoleScene() {
     addButton(token, "User 1", &ArNTesting::User1);
 
     const auto request = look::Row(form, {}, kGap);
-    console->requestList = look::Dropdown(
-        request, "RequestList",
-        {ArenaManager::CMDLogin, ArenaManager::CMDFindBattle, ArenaManager::CMDUpdateScore, ArenaManager::CMDGameFinished}, {733, 120});
+    console->requestList = look::Dropdown(request, "RequestList",
+                                          {ArenaManager::CMDLogin, ArenaManager::CMDFindBattle,
+                                           ArenaManager::CMDUpdateScore, ArenaManager::CMDGameFinished},
+                                          {733, 120});
     addButton(request, "Send", &ArNTesting::Request);
     AddRequestForms(*console, look::Area(form, "Forms", {984, 534}));
 
@@ -93,7 +99,8 @@ void BuildServerConsoleScene() {
     console->statusText = look::Pill(status, "", {483, 76}).Named("Status");
     console->lobbyTimerText = look::Pill(status, "", {483, 76}, look::kWell, "timer").Named("LobbyTimer");
 
-    const auto log = look::ScrollList(page.content, "Log", {984, 500}).Fill({look::kMargin, 24, look::kMargin, 1090});
+    const auto log =
+        look::ScrollList(page.content, "Log", {984, 500}).Fill({look::kMargin, 24, look::kMargin, 1090});
     console->ArNLog = look::Body(look::RowsOf(log), "", {960, 50}).TextSize(34).Aligned(engine::Align::Left);
 }
 

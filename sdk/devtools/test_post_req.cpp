@@ -9,9 +9,11 @@ namespace KUVSDK {
 
 engine::Routine testPostReq::Post() {
     engine::HttpRequest request;
-    request.url = engine::Device::Option("voiceServiceBaseUrl", test_setup::BackendUrl()) + "/Room/CreateGameRoom";
+    request.url =
+        engine::Device::Option("voiceServiceBaseUrl", test_setup::BackendUrl()) + "/Room/CreateGameRoom";
     request.method = engine::HttpRequest::Method::Post;
-    request.headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + test_setup::FirstUser().AuthToken}};
+    request.headers = {{"Content-Type", "application/json"},
+                       {"Authorization", "Bearer " + engine::Device::Option("DeveloperVoiceToken")}};
     request.body = R"({"createdBy":5466,"roomRecord":{"userID":1234,"roomType":5,"roomName":"firstRoom"}})";
 
     engine::HttpReply reply;

@@ -9,10 +9,18 @@ namespace KUVSDK::test_setup {
 
 using engine::Device::Option;
 
-std::string BackendUrl() { return Option("BackendUrl"); }
-std::string GameServerHost() { return Option("DeveloperGameServer", Option("RoomServiceHost")); }
-std::string AccountPassword() { return Option("DeveloperPassword"); }
-std::string DefaultAvatarUrl() { return Option("DeveloperAvatarUrl", BackendUrl() + "/avatars/0.png"); }
+std::string BackendUrl() {
+    return Option("BackendUrl");
+}
+std::string GameServerHost() {
+    return Option("DeveloperGameServer", Option("RoomServiceHost"));
+}
+std::string AccountPassword() {
+    return Option("DeveloperPassword");
+}
+std::string DefaultAvatarUrl() {
+    return Option("DeveloperAvatarUrl", BackendUrl() + "/avatars/0.png");
+}
 
 std::string AccountEmail(int number) {
     return Option(fmt::format("DeveloperAccount{}", number), fmt::format("player{}@movra.test", number));
@@ -20,7 +28,8 @@ std::string AccountEmail(int number) {
 
 std::vector<TestingUserProfile> Users() {
     std::vector<TestingUserProfile> users;
-    for (const JsonView& user : JsonView::Parse(engine::Resources::ReadText("PlayerProfile").value_or("")).Items()) {
+    for (const JsonView& user :
+         JsonView::Parse(engine::Resources::ReadText("PlayerProfile").value_or("")).Items()) {
         users.push_back({user["AuthToken"].Text(), UserProfile::From(user["Profile"])});
         engine::Log::HideSecret(users.back().AuthToken);
     }
@@ -32,7 +41,8 @@ TestingUserProfile FirstUser() {
     return users.empty() ? TestingUserProfile{} : users.front();
 }
 
-void SignIn(KUVGameConfig& config, const std::string& authToken, UserProfile profile, std::string contestType) {
+void SignIn(KUVGameConfig& config, const std::string& authToken, UserProfile profile,
+            std::string contestType) {
     config.AuthToken = authToken;
     config.GameName = "KUV_SDK_Main";
     config.Host = GameServerHost();

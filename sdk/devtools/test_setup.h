@@ -26,7 +26,8 @@ std::vector<TestingUserProfile> Users();
 TestingUserProfile FirstUser();
 
 /// Fills in what every tool sets for a player who has logged in.
-void SignIn(KUVGameConfig& config, const std::string& authToken, UserProfile profile, std::string contestType);
+void SignIn(KUVGameConfig& config, const std::string& authToken, UserProfile profile,
+            std::string contestType);
 
 }  // namespace test_setup
 }  // namespace KUVSDK

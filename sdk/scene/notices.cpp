@@ -36,7 +36,7 @@ void AddPauseBox(Ref<Object> root) {
     const auto timer = holder->Add<KUVTimer>();
     // A plate rather than a card: the game goes on beneath it, and must get its taps.
     const auto box = look::Plate(holder, "PauseTimer", {640, 280}, look::kCard.WithAlpha(0.94f))
-                         .At(anchor::kTop, {0, -400});
+                         .At(anchor::kTop, {0, -500});
     timer->pauseTimerPanel = box.Hidden();
     look::PopInWhenShown(box);
     Localize(look::Body(box, "", {580, 70}).At(0, 80), {"Pause seconds left", "ثواني التوقف المتبقية"});

@@ -14,7 +14,9 @@ public:
     engine::Ref<engine::Label> pauseTimerText;
 
     void ShowPauseTimer(double remainingSecond) {
-        pauseTimerText->SetText(fmt::format("{:.0f}", std::ceil(remainingSecond)));
+        // The clock's rounding must not turn exactly 15 into 16.
+        constexpr double kNoise = 1e-6;
+        pauseTimerText->SetText(fmt::format("{:.0f}", std::ceil(remainingSecond - kNoise)));
         pauseTimerPanel->SetActive(true);
     }
     void HidePauseTimer() { pauseTimerPanel->SetActive(false); }

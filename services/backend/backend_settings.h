@@ -18,8 +18,9 @@ struct BackendSettings {
     std::string botServiceToken = "local.bot-service.token";  ///< Without "Bearer ".
     std::string loginPassword = "local-password";             ///< Of every account, for the developer tools.
     /// The scenes that the developer tools' list of games offers.
-    std::vector<std::string> gameScenes = {"Ludo",  "Chess", "Bowling",    "Soccer", "Bubble", "Block",
-                                           "Knife", "Space", "ColorsRoad", "Fruit",  "Helix",  "Match3D"};
+    std::vector<std::string> gameScenes = {"Ludo",          "Chess",        "Bowling",    "SoccerStrike",
+                                           "BubbleShooter", "BlockBuilder", "KunaiThrow", "SpaceShooter",
+                                           "ColorsRoad",    "FruitChopper", "HelixJump",  "Match3D"};
     /// The one of them that is played sideways.
     std::string landscapeScene = "FruitChopper";
 };

@@ -108,10 +108,6 @@ std::optional<nlohmann::json> JsonObjectOf(const HttpRequest& request) {
     return std::make_optional(std::move(body));
 }
 
-std::string AccountGuid(int account) {
-    return fmt::format("00000000-0000-4000-8000-{:012}", account);
-}
-
 nlohmann::json Success(nlohmann::json data) {
     return {{"status", true}, {"message", "Success"}, {"data", std::move(data)}};
 }

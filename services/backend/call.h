@@ -58,9 +58,6 @@ std::string_view TokenOf(const HttpRequest& request);
 /// The body, if it is a JSON object of modest depth.
 std::optional<nlohmann::json> JsonObjectOf(const HttpRequest& request);
 
-/// The id under which the account service knows an account.
-std::string AccountGuid(int account);
-
 nlohmann::json Success(nlohmann::json data);
 /// A request that was understood and turned down, which is no HTTP error.
 nlohmann::json Refusal(std::string_view message);

@@ -65,7 +65,7 @@ json Game(const Platform& platform, std::size_t index) {
     const char* orientation = scene == platform.settings.landscapeScene ? "Landscape" : "Portrait";
     return {
         {"id", std::to_string(index + 1)}, {"name", scene},     {"gameName", scene}, {"sceneName", scene},
-        {"gameOrientation", orientation},   {"is_active", true},
+        {"gameOrientation", orientation},  {"is_active", true},
     };
 }
 

@@ -43,6 +43,11 @@ inline LocalAccount LocalAccountByNumber(int number) {
     };
 }
 
+/// The id under which the account service knows an account; the other services accept it too.
+inline std::string AccountGuid(int account) {
+    return fmt::format("00000000-0000-4000-8000-{:012}", account);
+}
+
 /// The account that owns `token`, which may start with "Bearer ".
 inline std::optional<LocalAccount> LocalAccountByToken(std::string_view token) {
     constexpr std::string_view kScheme = "Bearer ";

@@ -17,7 +17,7 @@ Clock::Duration Rounded(double seconds) {
 
 bool IsLocalAccount(std::string_view token, std::string_view userId) {
     const std::optional<LocalAccount> account = LocalAccountByToken(token);
-    return account && account->id == userId;
+    return account && (userId == account->id || userId == AccountGuid(account->number));
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ TEST_F(SessionTest, AnAsynchronousBattleNeedsNoServerAndReportsAfterAskingTwiceF
     EXPECT_FALSE(host.Shows("KUV Test User2"));
 
     for (int fault = 0; fault < 3; ++fault) match.LoseLife();
-    host.Until([&] { return host.TextOf("HighScore") == "70"; }, 2);
+    host.Wait(1);
+    EXPECT_EQ(host.TextOf("HighScore"), "70");
     EXPECT_EQ(match.LivesLost(), 3);
     EXPECT_THAT(Paths("higest-score"), SizeIs(2));
     EXPECT_THAT(Paths("endless"), SizeIs(1));

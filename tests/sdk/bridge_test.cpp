@@ -14,7 +14,8 @@ TEST_F(SessionTest, WhatIsNoConfigurationOrNamesNoSceneStartsNothingAndLeaksNoTo
     Launch();
     host.log.Allow("There is no scene named");
     const int scene = engine::Scene::Serial();
-    for (const char* text : {"", "[1]", R"({"AuthToken": "secret-one", "SceneName": )", R"({"AuthToken":"secret-two","SceneName":"Nowhere"})"}) {
+    for (const char* text : {"", "[1]", R"({"AuthToken": "secret-one", "SceneName": )",
+                             R"({"AuthToken":"secret-two","SceneName":"Nowhere"})"}) {
         host.Send("SetGameConfig", text);
         host.Step(2);
     }
@@ -63,8 +64,10 @@ TEST(GameConfig, SurvivesItsOwnJsonAndMasksItsToken) {
 }
 
 TEST(Prizes, CoverTheirRangesWithoutExpandingThem) {
-    const PrizeMap prizes({{"1", "100"}, {"2-3", "50"}, {"9-5", "7"}, {"4-5-6", "7"}, {"4", "-1"}, {"3-2147483647", "x"}});
-    const std::pair<int, int> cases[] = {{0, -1}, {1, 100}, {2, 50}, {3, 50}, {4, 0}, {5, 0}, {2147483647, 0}};
+    const PrizeMap prizes(
+        {{"1", "100"}, {"2-3", "50"}, {"9-5", "7"}, {"4-5-6", "7"}, {"4", "-1"}, {"3-2147483647", "x"}});
+    const std::pair<int, int> cases[] = {{0, -1}, {1, 100}, {2, 50},        {3, 50},
+                                         {4, 0},  {5, 0},   {2147483647, 0}};
     for (const auto& [rank, prize] : cases) EXPECT_EQ(prizes.PrizeOf(rank), prize) << rank;
 }
 

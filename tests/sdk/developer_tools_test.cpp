@@ -1,3 +1,4 @@
+#include "sdk/devtools/battle_element.h"
 #include "services/backend/local_account.h"
 #include "tests/sdk/session_fixture.h"
 
@@ -10,11 +11,12 @@ TEST_F(SessionTest, TheHostSimulatorLogsInAndStartsTheChosenBattle) {
     host.serviceSettings.backend.gameScenes = {"Probe"};
     Launch();
     host.Configure("knife", {"SceneName=HostSimulator"});
-    for (const char* button : {"Button-Login", "Button-Wallet", "Button-Close", "Button-Login", "Button-Games", "Select",
-                               "Button-Battles", "Join"}) {
+    for (const char* button : {"Button-Login", "Button-Wallet", "Button-Close", "Button-Login",
+                               "Button-Games", "Select", "Button-Battles"}) {
         host.TapWhenReady(button);
         host.Wait(0.5);
     }
+    host.TapAt(host.Find<BattleElement>()->batleButton->GetObject().Position());
     minigames::EnterMatch(host);
     EXPECT_EQ(KUVManager::Instance->gameConfig.ContestType, "ONE_VS_ONE");
     EXPECT_THAT(SentValues("FIND_BATTLE", "BATTLE_ID"), ElementsAre("battle-1-1"));

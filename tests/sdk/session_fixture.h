@@ -40,15 +40,17 @@ protected:
     std::vector<std::string> Paths(std::string_view part) {
         std::vector<std::string> paths;
         for (const auto& entry : host.Services().GetJournal().Entries()) {
-            if (entry.name.starts_with('/') && entry.name.find(part) != std::string::npos) paths.push_back(entry.name);
+            if (entry.name.starts_with('/') && entry.name.find(part) != std::string::npos)
+                paths.push_back(entry.name);
         }
         return paths;
     }
 
-    GamePresentation game{.title = {"Probe", "مسبار"},
-                          .logo = "look/trophy",
-                          .tutorial = {{"look/star", {"First page", "الأولى"}}, {"look/coin", {"Second page", "الثانية"}}},
-                          .botData = {.botIncreaseAmount = 50, .botDecreaseAmount = -20}};
+    GamePresentation game{
+        .title = {"Probe", "مسبار"},
+        .logo = "look/trophy",
+        .tutorial = {{"look/star", {"First page", "الأولى"}}, {"look/coin", {"Second page", "الثانية"}}},
+        .botData = {.botIncreaseAmount = 50, .botDecreaseAmount = -20}};
     support::TestHost host;
 };
 

@@ -58,7 +58,9 @@ TEST_P(TournamentTest, AgainstAnotherPlayerEachSubmitsOnceTheScoreOnScreen) {
     EXPECT_THAT(FinalScoresOf("1"), ElementsAre(score));
     EXPECT_EQ(FinalScoresOf("2").size(), 1u);
     EXPECT_EQ(host.TextOf("PlayerScore"), std::to_string(score));
-    EXPECT_TRUE(host.Shows(score == FinalScoresOf("2").at(0) ? "It's a draw" : score > FinalScoresOf("2").at(0) ? "You won!" : "You lost"));
+    EXPECT_TRUE(host.Shows(score == FinalScoresOf("2").at(0)  ? "It's a draw"
+                           : score > FinalScoresOf("2").at(0) ? "You won!"
+                                                              : "You lost"));
     host.Run(opponent, "until \"GameResult\" 1");
 }
 
@@ -74,7 +76,8 @@ TEST_P(TournamentTest, ItsOwnPlayScoresAgainstTheBotAndGivesOneResult) {
 TEST_P(TournamentTest, AnAsynchronousBattleIsReportedOnceAndItsRematchStartsAfresh) {
     int loudClips = 0;
     const engine::Tracked listener;
-    engine::Audio::Started.Listen(listener, [&](const engine::Sound&, float volume) { loudClips += volume > 0; });
+    engine::Audio::Started.Listen(listener,
+                                  [&](const engine::Sound&, float volume) { loudClips += volume > 0; });
 
     Match* match = &StartMatch(host, GetParam(), {kAsyncBattle, "GameSoundOn=false"});
     for (size_t attempt = 1; attempt <= 2; ++attempt) {
@@ -93,7 +96,8 @@ TEST_P(TournamentTest, AnAsynchronousBattleIsReportedOnceAndItsRematchStartsAfre
     EXPECT_EQ(loudClips > 0, match->ignoresSoundSetting);
 }
 
-INSTANTIATE_TEST_SUITE_P(Built, TournamentTest, testing::Values(MOVRA_MINIGAMES), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(Built, TournamentTest, testing::Values(MOVRA_MINIGAMES),
+                         [](const auto& test) { return test.param; });
 
 }  // namespace
 }  // namespace minigames

@@ -116,7 +116,8 @@ TEST_F(FruitTest, AimedStrokesBeatBlindOnes) {
     match = &Begin();
     while (match->IsPlaying()) {
         const auto fruits = engine::Scene::FindAllWithTag(kFruitTag);
-        const auto inView = std::ranges::find_if(fruits, [](const auto& fruit) { return fruit->Position().y > -2.5f; });
+        const auto inView =
+            std::ranges::find_if(fruits, [](const auto& fruit) { return fruit->Position().y > -2.5f; });
         if (inView != fruits.end()) {
             const Vec3 place = (*inView)->Position();
             host.DragWorld(place - Vec3{0.5f, 1, 0}, place + Vec3{0.5f, 1, 0}, 0.1);
