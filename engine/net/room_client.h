@@ -137,6 +137,8 @@ public:
     /// With the new master. When the master leaves, this comes before PlayerLeft.
     Event<int> MasterChanged;
     Event<const wire::Table&> RoomPropertiesChanged;
+    /// The same with the actor who wrote them, for values that only some may set. It comes first.
+    Event<int, const wire::Table&> RoomPropertiesWritten;
     /// With the actor and what changed.
     Event<int, const wire::Table&> PlayerPropertiesChanged;
     Event<const RoomEvent&> EventReceived;

@@ -130,8 +130,11 @@ void RoomClient::OnPropertiesChanged(int writer, int target, const Table& proper
         }
         stored[key] = value;
     }
-    if (target == wire::rooms::kWholeRoom) return RoomPropertiesChanged.Raise(properties);
-    PlayerPropertiesChanged.Raise(target, properties);
+    if (target != wire::rooms::kWholeRoom) return PlayerPropertiesChanged.Raise(target, properties);
+
+    const Ref<RoomClient> alive(this);
+    RoomPropertiesWritten.Raise(writer, properties);
+    if (alive) RoomPropertiesChanged.Raise(properties);
 }
 
 void RoomClient::OnCalled(const Message& message) {

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace qo::ludo::gameplay {
 
@@ -34,6 +36,27 @@ constexpr bool IsPawnIndex(int index) {
 }
 constexpr bool IsOnPath(int position) {
     return position >= kStartIndex && position <= kHomeIndex;
+}
+constexpr bool IsPosition(int position) {
+    return position == kBaseIndex || IsOnPath(position);
+}
+
+/// A player's entry of a map by player id.
+template <class T>
+T EntryOr(const std::map<int, T>& entries, int playerId, std::type_identity_t<T> fallback) {
+    const auto entry = entries.find(playerId);
+    return entry == entries.end() ? fallback : entry->second;
+}
+
+inline bool IsListed(const std::vector<int>& playerIds, int playerId) {
+    return std::ranges::find(playerIds, playerId) != playerIds.end();
+}
+
+/// Appends a player who is not listed yet. False for one who is.
+inline bool ListOnce(std::vector<int>& playerIds, int playerId) {
+    if (IsListed(playerIds, playerId)) return false;
+    playerIds.push_back(playerId);
+    return true;
 }
 
 }  // namespace qo::ludo::gameplay

@@ -41,6 +41,9 @@ std::string_view NameOf(GameState state);
 /// Why a player is removed from an online game.
 enum class AbortReason : Byte { Inactivity = 0, LowPing = 1 };
 
+/// The library that serialised records name. Every peer must write the same.
+inline constexpr char kRecordLibrary[] = "Movra.Ludo, Version=1.0.0.0";
+
 /// The elapsed time of a step that has no turn clock.
 inline constexpr int kNoClock = -1;
 
