@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Ping::Ping(const std::string& host, int port) : earliestAnswerSeconds_(Time::Real() + Device::AddedLatency()) {
+Ping::Ping(const std::string& host, int port)
+    : earliestAnswerSeconds_(Time::Real() + Device::AddedLatency()) {
     if (!Device::IsReachable()) return;
     socket_ = std::make_unique<Socket>(host, port);
     Loop::Network.Listen(*this, &Ping::Poll);

@@ -8,8 +8,8 @@
 #include "ludo/gameplay/seats/player_manager.h"
 #include "ludo/gameplay/types/online_game_type.h"
 #include "ludo/net/room_manager.h"
+#include "ludo/session/coin_manager.h"
 #include "ludo/session/game_manager.h"
-#include "ludo/shell/coin_manager.h"
 
 namespace qo::ludo::gameplay {
 namespace {
@@ -63,9 +63,11 @@ void GamePlayManager::OnPause(bool paused) {
 void GamePlayManager::OnDestroy() {
     if (_gameType) _gameType->Dispose();
     const Ref<GameManager> session = GameManager::Instance();
-    if (session && session->gameTypeData.baseGameType == _gameType) session->gameTypeData.baseGameType.reset();
+    if (session && session->gameTypeData.baseGameType == _gameType)
+        session->gameTypeData.baseGameType.reset();
     _gameType.reset();
-    if (const auto factory = fsm::StateContextFactory::Instance()) factory->RemoveContext<fsm::GameStateContext>();
+    if (const auto factory = fsm::StateContextFactory::Instance())
+        factory->RemoveContext<fsm::GameStateContext>();
 }
 
 void GamePlayManager::SendDiceRollEvent(int playerId, Byte diceValue, bool isAutoplay) {

@@ -48,6 +48,8 @@ public:
     static inline engine::Event<int, bool> onMutePlayer;
     /// The master has written every seat's pawns, as it does ahead of each turn.
     static inline engine::Event<const gameplay::BoardPositions&> onBoardPublished;
+    /// The master has written who has left.
+    static inline engine::Event<const wire::IntArray&> onLeaversPublished;
     /// The master has written that the game is over.
     static inline engine::Event<> onGameCompletePublished;
 

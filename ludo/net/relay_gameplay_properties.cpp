@@ -194,6 +194,9 @@ void RelayGameplayManager::PublishBoard(const BoardPositions& board) {
 
 void RelayGameplayManager::OnPropertiesWritten(int writer, const wire::Table& properties) {
     if (writer != Relay().Client().MasterActor()) return;
+    if (const auto* leavers = wire::Find<IntArray>(properties, DisconnectedPlayersStr)) {
+        onLeaversPublished.Raise(*leavers);
+    }
     if (wire::FindOr<Byte>(properties, GameStateStr) == static_cast<Byte>(GameState::GameComplete)) {
         onGameCompletePublished.Raise();
     }

@@ -171,7 +171,8 @@ constexpr KnownEvent kKnownEvents[] = {
 
 std::string NameOfCode(GameEvent code) {
     const auto known = std::ranges::find(kKnownEvents, code, &KnownEvent::code);
-    return known == std::end(kKnownEvents) ? std::to_string(static_cast<int>(code)) : std::string(known->name);
+    return known == std::end(kKnownEvents) ? std::to_string(static_cast<int>(code))
+                                           : std::string(known->name);
 }
 
 }  // namespace

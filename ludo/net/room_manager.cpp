@@ -16,7 +16,8 @@ void RoomManager::ResetRoom() {
 void RoomManager::AddBots(const std::vector<UserPtr>& bots) {
     using namespace StringColorExtension;
     for (const UserPtr& bot : bots) {
-        const auto line = fmt::format("Adding Bot -> {} with RoomUserId -> {}", bot->ToString(), bot->PlayerId());
+        const auto line =
+            fmt::format("Adding Bot -> {} with RoomUserId -> {}", bot->ToString(), bot->PlayerId());
         engine::Log::Info("{}", ToWhite(ToBold(line)));
         if (room) room->AddUser(bot);
     }

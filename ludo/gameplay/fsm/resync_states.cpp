@@ -14,8 +14,8 @@ constexpr Byte kAssumedDiceValue = 1;
 constexpr Byte kAssumedPawnIndex = 1;
 
 std::string Describe(const gameplay::ReSyncStateData& snapshot) {
-    return fmt::format("Resync currentPlayer: {} elapsedTime: {} currentState: {}", snapshot.CurrentPlayerTurn,
-                       snapshot.ElapsedTurnTime, NameOf(snapshot.GameState));
+    return fmt::format("Resync currentPlayer: {} elapsedTime: {} currentState: {}",
+                       snapshot.CurrentPlayerTurn, snapshot.ElapsedTurnTime, NameOf(snapshot.GameState));
 }
 
 }  // namespace
@@ -51,8 +51,8 @@ std::shared_ptr<gameplay::PawnMoveData> BaseResyncState::GetPawnMoveData() const
         return nullptr;
     }
     return std::make_shared<gameplay::PawnMoveData>(player, pawn, pawns->second[pawn],
-                                                    GetDiceRollData()->DiceValue, _resyncData->ElapsedTurnTime,
-                                                    false, true);
+                                                    GetDiceRollData()->DiceValue,
+                                                    _resyncData->ElapsedTurnTime, false, true);
 }
 
 void RoomResyncState::OnStart(StateDataPtr data) {

@@ -45,7 +45,8 @@ std::shared_ptr<Record> GameState::Begin(const StateDataPtr& data) {
     if (!data) return nullptr;
     BaseState::OnStart(data);
     auto record = std::dynamic_pointer_cast<Record>(data);
-    if (!record) engine::Log::Error("{} got the wrong kind of record", engine::SimpleTypeName(GetStateType()));
+    if (!record)
+        engine::Log::Error("{} got the wrong kind of record", engine::SimpleTypeName(GetStateType()));
     return record;
 }
 

@@ -54,6 +54,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
+    static void LeaveVoiceRoom(std::function<void()> onFinish);
     engine::Routine RestartMusic();
     engine::Routine ExitWhenFlushed();
 

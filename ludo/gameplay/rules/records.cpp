@@ -24,9 +24,9 @@ struct FlatSnapshot {
 
     bool IsSound() const {
         const size_t seats = turnOrder.size();
-        const bool sizesFit = pawnPositions.size() == seats * kPawnsPerSeat && autoMoveCount.size() == seats &&
-                              autoPlayToggleValues.size() == seats && playerDiceValues.size() == seats &&
-                              recentlyMovedPawnIds.size() == seats;
+        const bool sizesFit = pawnPositions.size() == seats * kPawnsPerSeat &&
+                              autoMoveCount.size() == seats && autoPlayToggleValues.size() == seats &&
+                              playerDiceValues.size() == seats && recentlyMovedPawnIds.size() == seats;
         return sizesFit && std::ranges::all_of(pawnPositions, IsPosition) &&
                std::ranges::all_of(playerDiceValues, [](Byte value) { return value <= kSix; }) &&
                std::ranges::all_of(recentlyMovedPawnIds, IsPawnIndex) &&

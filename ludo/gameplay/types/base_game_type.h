@@ -84,6 +84,7 @@ protected:
     /// The turn is played out: the same player goes again, or the next one is up.
     virtual void FinishTurn(int playerId, bool shouldRetainTurn);
     virtual void CheckAndAddConsecutiveDiceValues(const DiceRollData& data);
+    virtual void ForgetSixes() { _consecutiveDiceValueList.clear(); }
     bool HasRolledTooManySixes() const;
     bool IsStillPlaying(int playerId) const;
     void CheckForGameCompletion();

@@ -85,6 +85,9 @@ private:
     void FinishTurn(int playerId, bool shouldRetainTurn) override;
     void CheckAndAddConsecutiveDiceValues(const DiceRollData& data) override;
     void SetPawnPositionsInRoomProperty(int playerId, Byte pawnIndex, int relativeTileIndex);
+    void CloseOpenTurn(int nextPlayerId);
+    void ForgetSixes() override;
+    void ShowAutoPlayCounts();
     /// Whether it is for this client, here and now, to move the game on.
     bool IsDirecting() const;
 
@@ -93,6 +96,7 @@ private:
     void OnPlayerEnteredRelayEvent(int actorNo);
     void OnPlayerLeftRelayEvent(const wire::rooms::Player& player);
     void OnPlayerAbortEvent(int actorNo, AbortReason abortReason) override;
+    void OnLeaversPublished(const std::vector<int>& leavers);
     void RemoveForInactivity(int playerId);
     void RecordRemoval(int actorNo);
     void PassTurnOfAbsentPlayer();
@@ -105,6 +109,8 @@ private:
     void SwitchMasterBasedOnPing();
     int ChooseBestMasterClient() const;
     bool CheckAndSwitchMasterClient();
+    void WatchConnection();
+    void PassStalledTurn();
     void PauseTable();
     void OnJoinRoomSuccessfulEvent();
     void OnJoinRoomFailedEvent(wire::rooms::Failure code, const std::string& msg);
@@ -115,6 +121,7 @@ private:
     void OnRequestResyncDataReceived(int requesterId);
     void OnResyncDataReceived(int id, const ReSyncStateData& data);
     void ResyncPlayerState(std::optional<ReSyncStateData> resyncData);
+    void MergeWithOwnKnowledge(ReSyncStateData& snapshot);
     void TakeOverOpenTurn();
     void CatchUpOnMastersDuties();
 
@@ -137,6 +144,8 @@ private:
     std::optional<BoardPositions> _publishedBoard;
     /// Once this client has played the turn out: whether the same player goes again.
     std::optional<bool> _turnOutcome;
+    /// Since the turn last got anywhere, while this client directed it.
+    float _stalledSeconds = 0;
     /// This client has sent the next turn start, and has not heard it yet.
     bool _isTurnStartOnItsWay = false;
     /// The table stands still, and is out of date, until the next resync.
