@@ -43,7 +43,7 @@ Display::Display(bool headless, std::string title) : headless_(headless), title_
 Display::~Display() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_Quit();
+    if (videoStarted_ && !headless_) SDL_Quit();
 }
 
 void Display::StartVideo() {
@@ -63,6 +63,8 @@ void Display::Prepare(glm::ivec2 pixelSize) {
     if (!videoStarted_) StartVideo();
     if (videoStarted_ && !window_) {
         AskForOpenGlEs3();
+        // Headless, the driver stays loaded for good: unloaded, what its globals hold would count as leaks.
+        if (headless_) SDL_GL_LoadLibrary(nullptr);
         // A picture in memory cannot be resized, so it has room for either orientation.
         const glm::ivec2 size = headless_ ? glm::ivec2{std::max(pixelSize.x, pixelSize.y)} : pixelSize;
         window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,

@@ -1,5 +1,7 @@
 #include "framework/look/surfaces.h"
 
+#include "engine/device/screen.h"
+#include "engine/render/curtain.h"
 #include "engine/ui/canvas.h"
 #include "framework/look/buttons.h"
 #include "framework/look/internal/displacement.h"
@@ -15,6 +17,21 @@ using engine::Image;
 
 constexpr float kFadeSeconds = 0.16f;
 constexpr float kEnterSeconds = 0.28f;
+
+/// For an image whose picture is opaque.
+class ImageCurtain : public engine::Curtain {
+    bool IsClosed() const override {
+        const Image& image = *GetObject().Get<Image>();
+        for (Ref<Object> object = GetObject(); object; object = object->Parent()) {
+            const Ref<engine::Group> group = object->Get<engine::Group>();
+            if ((group && group->alpha < 1) || object->Get<engine::Mask>()) return false;
+        }
+        const engine::Rect covered = image.GetBox().ScreenRect();
+        const Vec2 corner{0.5f};
+        return image.IsVisible() && image.color.a >= 1 && covered.Contains(corner) &&
+               covered.Contains(engine::Screen::Size() - corner);
+    }
+};
 
 /// Plays an entrance each time its object becomes active.
 class Entrance : public engine::Component {
@@ -55,6 +72,7 @@ Widget<Image> StoppingTaps(Ref<Image> image) {
 Widget<Image> Backdrop(Ref<Object> parent) {
     const Ref<Image> image = Layer(parent, "Backdrop")->Add<Image>(engine::Sprite("look/backdrop"));
     image->fit = Image::Fit::Cover;
+    image->GetObject().Add<ImageCurtain>();
     return StoppingTaps(image);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/curtain.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sunlight.h"
 #include "engine/render/visual.h"
@@ -16,9 +17,19 @@ void Drawables::Gather() {
     meshes.clear();
     visuals.clear();
     sunlight = nullptr;
+    opaqueOverlays_.clear();
     for (const Ref<Object>& root : Scene::Roots()) Visit(*root, false);
     std::ranges::stable_sort(cameras, {}, &Camera::order);
     std::ranges::stable_sort(overlays, {}, &Overlay::sortOrder);
+    DropWhatIsCurtainedOff();
+}
+
+void Drawables::DropWhatIsCurtainedOff() {
+    const auto topmost = std::find_first_of(overlays.rbegin(), overlays.rend(), opaqueOverlays_.begin(),
+                                            opaqueOverlays_.end());
+    if (topmost == overlays.rend()) return;
+    overlays.erase(overlays.begin(), std::prev(topmost.base()));
+    cameras.clear();
 }
 
 void Drawables::Visit(const Object& object, bool underOverlay) {
@@ -36,6 +47,11 @@ void Drawables::Visit(const Object& object, bool underOverlay) {
             case Role::Visual:
                 if (!underOverlay) visuals.push_back(static_cast<const Visual*>(component));
                 break;
+            case Role::Curtain:
+                if (static_cast<const Curtain*>(component)->IsClosed()) {
+                    opaqueOverlays_.push_back(object.GetInParents<Overlay>().Get());
+                }
+                break;
             case Role::None: break;
         }
     }
@@ -51,6 +67,7 @@ Drawables::Role Drawables::RoleOf(const Component& component) {
     if (dynamic_cast<const MeshRenderer*>(&component)) role = Role::Mesh;
     if (dynamic_cast<const Visual*>(&component)) role = Role::Visual;
     if (dynamic_cast<const Sunlight*>(&component)) role = Role::Sunlight;
+    if (dynamic_cast<const Curtain*>(&component)) role = Role::Curtain;
     return role;
 }
 

@@ -19,7 +19,7 @@ namespace render {
 /// The running components that take part in a drawing; good until the scene next changes.
 class Drawables {
 public:
-    /// In drawing order.
+    /// In drawing order, without those behind a closed curtain.
     std::vector<const Camera*> cameras;
     std::vector<const Overlay*> overlays;
     /// In tree order. Visuals under an overlay are left to it.
@@ -30,10 +30,14 @@ public:
     void Gather();
 
 private:
-    enum class Role { None, Camera, Overlay, Mesh, Visual, Sunlight };
+    enum class Role { None, Camera, Overlay, Mesh, Visual, Sunlight, Curtain };
 
     void Visit(const Object& object, bool underOverlay);
     Role RoleOf(const Component& component);
+    void DropWhatIsCurtainedOff();
+
+    /// Those that have a closed curtain.
+    std::vector<const Overlay*> opaqueOverlays_;
 
     /// Spares each component of each frame a row of dynamic casts.
     std::unordered_map<const std::type_info*, Role> rolesByType_;
