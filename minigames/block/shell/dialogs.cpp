@@ -1,0 +1,56 @@
+#include "minigames/block/shell/dialogs.h"
+
+#include "minigames/block/board/game_play.h"
+#include "minigames/block/board/timer.h"
+#include "minigames/block/shell/game_controller.h"
+#include "minigames/block/shell/game_info.h"
+#include "minigames/block/shell/input_manager.h"
+#include "minigames/block/shell/stack_manager.h"
+
+namespace BlockBuilder {
+
+void PressBack() {
+    if (AcceptButtonPress()) StackManager::Instance()->OnCloseButtonPressed();
+}
+
+void PressRestart() {
+    if (AcceptButtonPress()) StackManager::Instance()->RestartGamePlay();
+}
+
+void PressRate() {
+    if (AcceptButtonPress() && GameController::isInternetAvailable())
+        engine::Device::OpenUrl(GameInfo::ReviewURL);
+}
+
+void Settings::OnSelectLanguageButtonPressed() {
+    if (!AcceptButtonPress()) return;
+    StackManager::Instance()->PopWindow();
+    StackManager::Instance()->SpawnUIScreen(window::kSelectLanguage, true);
+    GetObject().Destroy();
+}
+
+void QuitconfirmGame::OnQuitButtonPressed() {
+    if (!AcceptButtonPress()) return;
+    GameController::Instance()->QuitGame();
+    StackManager::Instance()->OnBackButtonPressed();
+}
+
+void PausedScreen::OnHomeButtonPressed() {
+    if (!AcceptButtonPress()) return;
+    hasGameExit = true;
+    StackManager::Instance()->OnBackButtonPressed();
+    StackManager::Instance()->CloseGameplay();
+}
+
+void PausedScreen::OnEnable() {
+    const engine::Ref<GamePlay> play = GamePlay::Current();
+    if (!play || !HasTimeBar(GameController::gameMode)) return;
+    pausedTimer_ = play->timeSlider;
+    pausedTimer_->PauseTimer();
+}
+
+void PausedScreen::OnDisable() {
+    if (pausedTimer_ && !hasGameExit && !engine::Scene::IsTearingDown()) pausedTimer_->ResumeTimer();
+}
+
+}  // namespace BlockBuilder

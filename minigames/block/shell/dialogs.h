@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace BlockBuilder {
+
+class Timer;
+
+// What several windows' buttons do, the input lock and the click included.
+void PressBack();
+void PressRestart();
+void PressRate();
+
+/// A window whose close button goes back.
+class Dialog : public engine::Component {
+public:
+    void OnCloseButtonPressed() { PressBack(); }
+};
+
+/// Shows the coins; nothing is sold for them.
+class Shop : public Dialog {};
+
+class Settings : public Dialog {
+public:
+    void OnSelectLanguageButtonPressed();
+    void OnRateButtonPressed() { PressRate(); }
+};
+
+class QuitconfirmGame : public engine::Component {
+public:
+    void OnStayButtonPressed() { PressBack(); }
+    void OnQuitButtonPressed();
+};
+
+/// Holds the mode timer while it is up. The clock of a tournament runs on.
+class PausedScreen : public Dialog {
+public:
+    bool hasGameExit = false;
+
+    void OnHomeButtonPressed();
+    void OnResetButtonPressed() { PressRestart(); }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    engine::Ref<Timer> pausedTimer_;
+};
+
+}  // namespace BlockBuilder
