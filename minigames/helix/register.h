@@ -1,0 +1,8 @@
+#pragma once
+
+namespace helix {
+
+/// Makes the helix tower's scene and bot known.
+void Register();
+
+}  // namespace helix
