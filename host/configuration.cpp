@@ -160,6 +160,8 @@ std::map<std::string, std::string> ModuleOptions(const Options& options) {
         {"BotServiceToken", backend.botServiceToken},
         {"DeveloperPassword", backend.loginPassword},
         {"DeveloperVoiceToken", services::LocalAccountByNumber(kVoiceCheckAccount).token},
+        {"LudoApplicationKey", "10001"},
+        {"FeedbackMailAddress", "ideas@movra.test"},
     };
     for (const auto& [key, value] : options.moduleOptions) values[key] = value;
     return values;

@@ -7,6 +7,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/log_switch.h"
+
 namespace engine::Log {
 namespace {
 
@@ -19,6 +21,7 @@ struct State {
     std::vector<const Listener::Callback*> listeners;
     std::set<std::string> secrets;
     std::atomic<int> exceptionCount = 0;
+    std::atomic<bool> enabled = true;
 };
 
 State& TheLog() {
@@ -47,6 +50,7 @@ bool IsStyleTag(std::string_view inside) {
 void Write(Level level, std::string_view text) {
     State& log = TheLog();
     if (level == Level::Exception) ++log.exceptionCount;
+    if (!log.enabled && level != Level::Exception) return;
 
     const std::lock_guard lock(log.mutex);
     const std::string line = Masked(std::string(text), log.secrets);
@@ -54,6 +58,10 @@ void Write(Level level, std::string_view text) {
         std::fprintf(stderr, "%s\n", WithoutTags(line).c_str());
     // By index, because a listener may add or remove one.
     for (size_t i = 0; i < log.listeners.size(); ++i) (*log.listeners[i])(level, line);
+}
+
+void SetEnabled(bool enabled) {
+    TheLog().enabled = enabled;
 }
 
 bool Guard(FunctionRef<void()> action) {

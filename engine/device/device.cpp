@@ -83,10 +83,10 @@ void Device::Share(const ShareRequest& request) {
 }
 
 void Device::OpenUrl(const std::string& url) {
-    if (HasScheme(url, "http://") || HasScheme(url, "https://")) {
+    if (HasScheme(url, "http://") || HasScheme(url, "https://") || HasScheme(url, "mailto:")) {
         CallHost(device.given.host.openUrl, url);
     } else {
-        Log::Warning("Refused to open '{}', which is not a web address", url);
+        Log::Warning("Refused to open '{}', which is not a web or mail address", url);
     }
 }
 

@@ -58,7 +58,7 @@ void QuitToHost();
 void ExitApplication();
 void Vibrate();
 void Share(const ShareRequest& request);
-/// Only http and https addresses; any other is logged and refused.
+/// Only http, https and mailto addresses; any other is logged and refused.
 void OpenUrl(const std::string& url);
 void CopyToClipboard(const std::string& text);
 void SetKeepAwake(bool awake);

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/device/resources.h"
 #include "engine/render/internal/sprite_data.h"
+#include "engine/render/png.h"
 
 namespace engine {
 namespace {
@@ -94,6 +95,16 @@ Vec2 Sprite::Size() const {
 
 Vec4 Sprite::Border() const {
     return data_ ? data_->Header().border : Vec4{};
+}
+
+std::string ToPng(const Sprite& sprite) {
+    Sprite::Data* data = sprite.GetData();
+    if (!data) return {};
+    // The file itself where there is one, because encoding drops the alpha channel.
+    if (!data->name.empty()) return ReadArt(data->name).value_or("");
+    if (data->fileBytes.starts_with("\x89PNG")) return data->fileBytes;
+    const auto bitmap = data->LoadPixels();
+    return bitmap ? render::EncodePng(*bitmap).value_or("") : "";
 }
 
 const Sprite& render::SoftDot() {

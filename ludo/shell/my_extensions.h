@@ -44,6 +44,10 @@ std::string ToPoundCurrency(std::int64_t amount);
 std::string ToPoundCurrency(std::string_view amount);
 std::string RemoveEquals(std::string text);
 
+/// Of UTF-8 text.
+int CharacterCount(std::string_view text);
+/// "999", "1K", "1M".
+std::string Abbreviated(int number);
 bool EqualsIgnoringCase(std::string_view left, std::string_view right);
 
 /// The one of `values` whose NameOf is `text`, in any case. Throws for a text that names none.

@@ -32,4 +32,7 @@ private:
     bool isDimmed_ = false;
 };
 
+/// Dims or restores each of them, by whether the device has a network now.
+void TintByNetwork(const engine::Refs<NetworkInteractableButton>& buttons);
+
 }  // namespace qo::ludo
