@@ -17,6 +17,8 @@ void KUVAsyncGameUI::OnStart() {
 }
 
 void KUVAsyncGameUI::OnScoreChanges(int score) {
+    // A game may report its score in every frame.
+    if (playerScore->Text() == std::to_string(score)) return;
     playerScore->SetNumber(score);
     look::Punch(playerScore->GetObject());
 }
