@@ -22,6 +22,8 @@ namespace shapes = engine::shapes;
 constexpr float kLength = lane::kStartZ - lane::kEndZ;
 constexpr float kMiddleZ = (lane::kStartZ + lane::kEndZ) / 2;
 constexpr float kFoulLineZ = -2.6f;
+/// Where the pin deck begins.
+constexpr float kDeckZ = lane::kHeadPinZ + 1.2f;
 /// The wall with the opening in which the pins stand.
 constexpr float kWallZ = lane::kHeadPinZ - 1;
 constexpr float kOpeningHeight = 4.3f;
@@ -72,7 +74,7 @@ void AddColliders(Object& alley) {
 }
 
 /// Strips of maple, each cut into lengths of slightly different shades.
-Shape Boards() {
+Shape Boards(float nearZ, float farZ) {
     constexpr int kStrips = 21;
     constexpr float kStripWidth = 2 * lane::kHalfWidth / kStrips;
     constexpr float kGrainLength = 7;
@@ -80,8 +82,8 @@ Shape Boards() {
     Shape boards;
     for (int strip = 0; strip < kStrips; ++strip) {
         const float x = -lane::kHalfWidth + (static_cast<float>(strip) + 0.5f) * kStripWidth;
-        for (float z = lane::kStartZ; z > lane::kEndZ;) {
-            const float length = std::min(chance.Range(9.0f, 20.0f), z - lane::kEndZ + 0.001f);
+        for (float z = nearZ; z > farZ;) {
+            const float length = std::min(chance.Range(9.0f, 20.0f), z - farZ + 0.001f);
             const Color shade = engine::Lerp(Color::Hex(0xFFDFA8), Color::Hex(0xE5A862), chance.Value());
             boards.Add(shapes::Plane({kStripWidth, length}, {1, length / kGrainLength}),
                        {{x, 0, z - length / 2}}, shade);
@@ -120,8 +122,10 @@ Shape Gutter() {
 }
 
 void AddLane(Object& alley) {
-    AddScenery(alley, "Boards", Boards(), {.texture = Sprite("bowling/grain"), .gloss = 0.7f})
-        ->receivesShadow = true;
+    // The lane fills most of the picture, so only its deck pays for light and shadow.
+    const Sprite grain("bowling/grain");
+    AddScenery(alley, "Boards", Boards(lane::kStartZ, kDeckZ), {.texture = grain, .lit = false});
+    AddScenery(alley, "Deck", Boards(kDeckZ, lane::kEndZ), {.texture = grain})->receivesShadow = true;
     AddScenery(alley, "Inlays", Inlays(), {.lit = false});
 
     Shape fittings;
@@ -143,7 +147,7 @@ void AddLane(Object& alley) {
     constexpr float kSheenLength = 34;
     AddScenery(alley, "Sheen",
                Shape().Add(shapes::Plane({2 * lane::kHalfWidth, kSheenLength}),
-                           {{0, 2 * kInlayLift, lane::kHeadPinZ + kSheenLength / 2}}),
+                           {{0, 2 * kInlayLift, kDeckZ + kSheenLength / 2}}),
                {.texture = Sprite("bowling/sheen"), .lit = false, .seeThrough = true});
 }
 
