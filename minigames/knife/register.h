@@ -1,0 +1,8 @@
+#pragma once
+
+namespace knife {
+
+/// Makes knife throw's scenes known.
+void Register();
+
+}  // namespace knife
