@@ -115,10 +115,12 @@ bool IsReadyForTap(std::string_view nameOrText) {
     return target && target->leadsToControl;
 }
 
-std::vector<Vec2> ControlPlaces() {
+std::vector<Vec2> ControlPlaces(std::string_view namePrefix) {
     std::vector<Vec2> places;
     for (const Ui::Element& element : Ui::VisibleElements()) {
-        if (element.takesTaps) places.push_back(PlaceOf(MiddleOf(element)));
+        if (element.takesTaps && element.object->Name().starts_with(namePrefix)) {
+            places.push_back(PlaceOf(MiddleOf(element)));
+        }
     }
     return places;
 }

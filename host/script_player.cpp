@@ -18,6 +18,7 @@ namespace {
 using engine::Time::FramesIn;
 
 constexpr double kDefaultPatienceSeconds = 60;
+constexpr double kReactionSeconds = 0.3;
 
 int NestingChange(const ScriptLine& line) {
     return (line.Command() == "repeat") - (line.Command() == "end");
@@ -67,6 +68,8 @@ const ScriptPlayer::Command ScriptPlayer::kCommands[] = {
     {"network", {"on|off"}, [](auto& player, auto& line) { player.SwitchNetwork(line.Text(0)); }},
     {"latency", {"MS"}, [](auto&, auto& line) { engine::Device::SetAddedLatency(line.Amount(0) / 1000); }},
     {"monkey", {"SECONDS"}, [](auto& player, auto& line) { player.Monkey(line.Amount(0)); }},
+    {"respond", {"SECONDS", "\"NAME|NAME\""},
+        [](auto& player, auto& line) { player.Respond(line.Amount(0), line.Text(1)); }},
     {"dump", {}, [](auto& player, auto&) { player.output_ << screen_reader::Dump() << std::endl; }},
     {"shot", {"FILE.png"}, [](auto& player, auto& line) { player.Shoot(line.Text(0)); }},
     {"echo", {"\"TEXT\""}, [](auto& player, auto& line) { player.output_ << line.Text(0) << std::endl; }},
@@ -150,6 +153,22 @@ void ScriptPlayer::SwitchNetwork(const std::string& state) {
 void ScriptPlayer::Monkey(double seconds) {
     const std::int64_t lastFrame = engine::Time::FrameCount() + FramesIn(seconds);
     while (engine::Time::FrameCount() < lastFrame && !session_.IsOver()) PlayMonkeyMove(hand_, monkeyChance_);
+}
+
+void ScriptPlayer::Respond(double seconds, const std::string& namePrefixes) {
+    std::vector<std::string> prefixes;
+    std::istringstream list(namePrefixes);
+    for (std::string prefix; std::getline(list, prefix, '|');) prefixes.push_back(prefix);
+
+    const std::int64_t lastFrame = engine::Time::FrameCount() + FramesIn(seconds);
+    while (engine::Time::FrameCount() < lastFrame && !session_.IsOver()) {
+        std::vector<engine::Vec2> places;
+        for (const std::string& prefix : prefixes) {
+            std::ranges::copy(screen_reader::ControlPlaces(prefix), std::back_inserter(places));
+        }
+        if (!places.empty()) hand_.Tap(monkeyChance_.Pick(places));
+        hand_.Rest(kReactionSeconds);
+    }
 }
 
 void ScriptPlayer::Shoot(const std::string& file) {

@@ -38,6 +38,7 @@ private:
     void Tap(const std::string& nameOrText);
     void SwitchNetwork(const std::string& state);
     void Monkey(double seconds);
+    void Respond(double seconds, const std::string& namePrefixes);
     void Shoot(const std::string& file);
 
     Session& session_;
