@@ -11,7 +11,7 @@ std::string SetUpScript(const std::string& menuButton, const std::vector<std::st
 }
 
 void TableTest::ChooseGame(const std::string& menuButton, const std::vector<std::string>& toggles) {
-    if (!std::exchange(isRunning_, true)) host.Start("ludo");
+    if (host.options.game.empty()) host.Start("ludo");
     host.Run(SetUpScript(menuButton, toggles));
 }
 

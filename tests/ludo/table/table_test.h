@@ -39,9 +39,6 @@ protected:
     std::vector<std::string> Requests(std::string_view part, const std::string& player = "1");
 
     support::TestHost host;
-
-private:
-    bool isRunning_ = false;
 };
 
 }  // namespace qo::ludo::testing_support

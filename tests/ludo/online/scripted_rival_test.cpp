@@ -1,0 +1,274 @@
+// Games against a bare room client, which sends exactly what a case needs and when.
+
+#include "engine/core/time.h"
+#include "engine/ui/image.h"
+#include "ludo/gameplay/rules/global_constants.h"
+#include "ludo/gameplay/seats/player_timer.h"
+#include "ludo/net/player_info.h"
+#include "tests/ludo/online/online_test.h"
+
+namespace qo::ludo::testing_support {
+namespace {
+
+using namespace gameplay;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using wire::Array;
+
+class ScriptedRival : public OnlineTest {
+protected:
+    /// Joins the room that the player in this process has made.
+    engine::RoomClient& AddRival() {
+        host.Until([] { return Relay().IsInRoom(); }, 10);
+        const std::string name = fmt::format("rival{}", rivals_.size());
+        engine::RoomClient& client = *rivals_.emplace_back(std::make_unique<engine::RoomClient>());
+        client.Connect({.applicationId = "movra.ludo", .label = name, .identity = name});
+        host.Until([&] { return client.IsConnected(); }, 2);
+        client.JoinRoom(Relay().RoomName());
+        host.Until([&] { return client.IsInRoom(); }, 2);
+        // It claims the local player's account.
+        client.SetPlayerProperties({{"name", "<b>Mallory</b>"}, {"aid", 1}, {"avid", Byte{200}}});
+        host.Wait(0.1);
+        return client;
+    }
+
+    /// The player in this process is actor 1 and the master; the rival is actor 2, at seat 3.
+    void Start() {
+        if (host.options.game.empty()) ChooseGame(kPlayOnline);
+        rival = &AddRival();
+        host.Until("Dice 1", 5);
+        Send(13, Array{2});
+    }
+
+    void Send(Byte code, wire::Value payload) {
+        rival->RaiseEvent(code, std::move(payload));
+        host.Wait(0.1);
+    }
+    void SendRoll(int actor, Byte value, bool isAutoplay = false) {
+        Send(15, Array{actor, value, rival->ServerTime(), isAutoplay});
+    }
+    void SendMove(int actor, Byte pawn, Byte tile, Byte value, bool isAutoplay = false) {
+        Send(17, Array{actor, pawn, tile, isAutoplay, value});
+    }
+    void MakeMaster(int actor) {
+        rival->SetMaster(actor);
+        host.Wait(0.1);
+    }
+
+    engine::RoomClient* rival = nullptr;
+
+private:
+    std::vector<std::unique_ptr<engine::RoomClient>> rivals_;
+};
+
+TEST_F(ScriptedRival, AHostilePeerChangesNothing) {
+    Start();
+    EXPECT_EQ(host.TextOf("Name 3"), "<b>Mallory</b>");
+    const BoardPositions board{{1, {4, B, B, B}}, {2, {10, B, B, B}}};
+    StartTurnOn(board, 1);
+
+    ReSyncStateData snapshot = Room().GetReSyncStateData();
+    snapshot.PawnPositions[2] = kAllHome;
+    Send(23, Array{1, snapshot.ToBytes()});
+    Send(14, Array{2, rival->ServerTime()});
+    Send(18, Array{1});
+    Send(21, Array{1, Byte{0}});
+    Send(20, Array{2, wire::Bytes{3}});
+    SendRoll(1, 1);
+    SendRoll(2, 6);
+    for (Byte code = 9; code <= 26; ++code) {
+        for (const wire::Value& junk : {wire::Value(), wire::Value(Array{}), wire::Value("x")}) Send(code, junk);
+    }
+    rival->SetRoomProperties({{"pw_1", wire::IntArray{B, B, B, B}},
+                              {"pw_2", wire::IntArray{H, H, H, H}},
+                              {"disc_p", wire::IntArray{1}},
+                              {"am_1", "many"}});
+    host.Wait(0.1);
+    EXPECT_TRUE(host.CanTap("Dice 1"));
+
+    StartTurnOn(board, 2);
+    SendRoll(2, 9);
+    SendMove(2, 0, 13, 3);
+    SendRoll(2, 3);
+    SendRoll(2, 6);
+    Send(16, Array{2, Byte{6}});
+    SendMove(2, 7, 13, 3);
+    SendMove(2, 0, 56, 3);
+    SendMove(2, 0, 16, 6);
+    SendMove(2, 1, 0, 3);
+    host.Wait(3);
+    EXPECT_EQ(PlayerManager::Instance()->Positions(), board);
+    EXPECT_EQ(Room().GetLastDiceValue(2), 3);
+
+    SendMove(2, 0, 13, 3);
+    AwaitTurnOf(1);
+    EXPECT_THAT(Seat(3).Positions(), ElementsAre(13, B, B, B));
+}
+
+TEST_F(ScriptedRival, AWinnerWithTheLocalPlayersAccountIdEarnsThatPlayerNothing) {
+    Start();
+    StartTurnOn({{1, kAllInBase}, {2, {H, H, H, 55}}}, 2);
+    SendRoll(2, 1);
+    SendMove(2, 3, H, 1);
+    host.Until("You came 2nd", 5);
+    host.Wait(1);
+    EXPECT_THAT(Requests("add-coins"), IsEmpty());
+}
+
+TEST_F(ScriptedRival, AMoveThatOvertakesTheHandOverIsNotOfferedAgain) {
+    Start();
+    StartTurnOn({{1, kAllInBase}, {2, {10, B, B, B}}}, 2);
+    SendRoll(2, 5);
+    host.Wait(2.4);
+    SendMove(2, 0, 15, 5);
+    host.Wait(1);
+    EXPECT_EQ(Room().GetGameState(), GameState::PawnMove);
+}
+
+TEST_F(ScriptedRival, AutoPlayThatBeatsATapTakesItsPlace) {
+    Start();
+    StartTurnOn({{1, {10, 20, B, B}}, {2, {38, B, B, B}}}, 1);
+    MakeMaster(2);
+    Roll(1, 2);
+    host.Until([this] { return host.CanTap("Pawn 1-0"); });
+    host.Services().AddFault({.service = services::Service::Rooms,
+                              .name = "17",
+                              .kind = services::Fault::Kind::Delay,
+                              .delay = std::chrono::seconds(3),
+                              .player = "1"});
+    host.Tap("Pawn 1-0");
+    host.Wait(2);
+    SendMove(1, 1, 22, 2, /*isAutoplay=*/true);
+    host.Wait(3);
+    EXPECT_THAT(Seat(1).Positions(), ElementsAre(10, 22, B, B));
+    EXPECT_EQ(Seat(3).Positions()[0], 38) << "the tapped pawn would have killed it";
+    EXPECT_EQ(Room().GetPawnPositions(1), Seat(1).Positions());
+}
+
+TEST_F(ScriptedRival, ANewMasterCarriesOnFromAnyPointOfATurn) {
+    Start();
+    for (int stepsDone = 0; stepsDone <= 4; ++stepsDone) {
+        SCOPED_TRACE(stepsDone);
+        StartTurnOn({{1, kAllInBase}, {2, {10, 20, H, H}}}, 2);
+        MakeMaster(2);
+        // The old master writes nothing, and its last events arrive after the role has moved.
+        if (stepsDone >= 1) SendRoll(2, 2);
+        if (stepsDone >= 2) SendMove(2, 1, 22, 2);
+        if (stepsDone >= 3) host.Wait(2);
+        if (stepsDone >= 4) Send(18, Array{2});
+        MakeMaster(1);
+        Send(14, Array{2, rival->ServerTime()});
+
+        if (stepsDone < 1) SendRoll(2, 2);
+        if (stepsDone < 2) SendMove(2, 1, 22, 2);
+        host.Until([this] { return host.CanTap("Dice 1"); }, 3);
+        EXPECT_THAT(Seat(3).Positions(), ElementsAre(10, 22, H, H));
+    }
+}
+
+TEST_F(ScriptedRival, ALoneMasterResumesWhereTheRoomSaysTheGameIs) {
+    Start();
+    rival->LeaveRoom();
+    // The move ends on no six and no kill, so a roll that follows would be one too many.
+    StartTurnOn({{1, {10, B, B, B}}, {2, kAllInBase}}, 1);
+    Roll(1, 4);
+    host.Until([] { return Seat(1).GetPawn(0)->IsMoving(); });
+    host.Step();
+    LoseAndRegainConnection(1);
+    AwaitTurnOf(2);
+    EXPECT_THAT(Seat(1).Positions(), ElementsAre(14, B, B, B));
+    EXPECT_EQ(Seat(1).GetBoardTile(10)->GetPawnCount(), 0);
+
+    Room().SetCurrentTurnPlayerId(1);
+    Room().SetGameState(GameState::TurnComplete);
+    host.Step();
+    LoseAndRegainConnection(1);
+    host.Until([this] { return host.CanTap("Dice 1"); }, 1);
+}
+
+TEST_F(ScriptedRival, SixesSurviveAResyncButNotTheEndOfATurn) {
+    Start();
+    rival->LeaveRoom();
+    Move(1, 6, 0);
+    Move(1, 6, 0);
+    host.Wait(0.2);
+    LoseAndRegainConnection(1);
+    Roll(1, 6);
+    AwaitTurnOf(2);
+    EXPECT_THAT(Seat(1).Positions(), ElementsAre(6, B, B, B));
+
+    Room().SetAutoPlayEnable(2, false);
+    Move(1, 6, 1);
+    EXPECT_THAT(Seat(1).Positions(), ElementsAre(6, 0, B, B));
+    EXPECT_EQ(Room().GetAutoMoveCount(2), 0);
+}
+
+TEST_F(ScriptedRival, TheClockCountsFromTheTurnsStampAndClosesTheDiceInItsLastSecond) {
+    Start();
+    MakeMaster(2);
+    Send(14, Array{1, rival->ServerTime() - 12'500});
+    EXPECT_NEAR(Seat(1).playerTimer->countDownClock->fillAmount, 0.2f, 0.02f);
+    host.Wait(1.7);
+    EXPECT_TRUE(host.CanTap("Dice 1"));
+    host.Wait(0.4);
+    EXPECT_FALSE(host.CanTap("Dice 1"));
+    host.Wait(2);
+    EXPECT_THAT(EventsFrom("1", 15), IsEmpty()) << "only the master rolls for the absent";
+}
+
+TEST_F(ScriptedRival, ThreePlayersAreLaidOutByTurnOrderWhateverTheirIds) {
+    ChooseGame("Button-PlayWithFriends");
+    AddRival().LeaveRoom(/*keepSeat=*/false);
+    rival = &AddRival();
+    AddRival();
+    Room().SetupInitialRoomProperties();
+    Relay().SetRoomProperties({{GlobalConstants::TurnOrderStr, wire::IntArray{4, 1, 3}}});
+    Room().SendMatchMakingDoneEvent();
+    host.Until("Dice 1", 2);
+    EXPECT_EQ(Seat(2).PlayerId(), 3);
+    EXPECT_FALSE(host.Shows("Dice 3"));
+    EXPECT_EQ(Seat(4).PlayerId(), 4);
+}
+
+TEST_F(ScriptedRival, AMissingPlayerRecordIsAnErrorThatLeavesAWayOut) {
+    ChooseGame("Button-PlayWithFriends");
+    AddRival();
+    Room().SetupInitialRoomProperties();
+    Relay().SetRoomProperties({{"pinfo_2", wire::Bytes{0, 1, 2}}});
+    Room().SendMatchMakingDoneEvent();
+    host.Until("Button-Menu", 2);
+    EXPECT_TRUE(host.log.Contains("The game cannot start"));
+    host.Run("monkey 3");
+}
+
+TEST_F(ScriptedRival, ATournamentIsLeftOnlyOnceTheRoomHasHeard) {
+    host.Start("ludo", {"player_number=TWO", "game_type=NORMAL"});
+    Start();
+    host.Run("latency 400");
+    host.Back();
+    host.TapWhenReady("Button-Yes");
+    host.Until([this] { return host.QuitCount() > 0; }, 4);
+    EXPECT_THAT(EventsFrom("1", 21), ElementsAre(HasSubstr("[1,0]")));
+    EXPECT_THAT(Requests("/Room/LeaveRoom"), SizeIs(1));
+}
+
+TEST_F(ScriptedRival, TheConnectionTestSceneGathersThreeAndOpensTheTable) {
+    host.Start("ludo", {"SceneName=LudoConnectionTest"});
+    host.TapWhenReady("Button-Connect");
+    host.Run("key L");
+    EXPECT_TRUE(host.log.Contains("turn time 15 , game mode 2, game type 1"));
+
+    engine::RoomClient& first = AddRival();
+    EXPECT_EQ(host.TextOf("Slot 2"), "<b>Mallory</b>");
+    first.LeaveRoom(/*keepSeat=*/false);
+    host.Wait(0.1);
+    EXPECT_EQ(host.TextOf("Slot 2"), "Loading");
+    AddRival();
+    AddRival();
+    host.Until("Dice 1", 2);
+}
+
+}  // namespace
+}  // namespace qo::ludo::testing_support
