@@ -12,7 +12,7 @@ using engine::Object;
 using engine::Ref;
 namespace anchor = look::anchor;
 
-constexpr int kVersionSortOrder = 25;
+constexpr int kVersionSortOrder = 12;
 constexpr int kStartDialogSortOrder = 40;
 constexpr int kTestSlots = 3;
 const look::Vec2 kChoiceSize{370, 144};

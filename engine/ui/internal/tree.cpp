@@ -30,10 +30,15 @@ void Delist(Canvas& canvas) {
 }
 
 Refs<Canvas> Canvases() {
-    std::ranges::sort(Enlisted(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
+    const auto isBehind = [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
         if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+        const Object& first = a->GetObject();
+        const Object& second = b->GetObject();
+        if (first.Parent() == second.Parent()) return first.SiblingIndex() < second.SiblingIndex();
         return PathTo(a->GetObject()) < PathTo(b->GetObject());
-    });
+    };
+    // It is asked for several times a frame, and the order seldom changes.
+    if (!std::ranges::is_sorted(Enlisted(), isBehind)) std::ranges::sort(Enlisted(), isBehind);
     return Enlisted();
 }
 

@@ -49,7 +49,7 @@ void Pawn::Init(engine::Ref<Player> player, const PawnData& data) {
     _myPlayer = player;
     _colorId = data.colorType;
     pawnImage->sprite = data.pawnSprite;
-    countIndicator->color = data.color.Darker(0.45f);
+    countIndicator->color = data.color;
     pawnCanvas->sortOrder = player->IsMe() ? kLocalSortOrder : kOtherSortOrder;
 }
 

@@ -59,7 +59,9 @@ void BuildSlingController(Ref<Object> object) {
 
 Ref<Object> AddHighlight(Ref<Object> pawn) {
     const auto marker = look::Area(pawn, "Highlight", kCell).At(0, -1.5f).Hidden();
-    look::Picture(marker, "ludo/pawn_ring", Vec2{36});
+    // Beneath every pawn, so that it hides none that shares the tile.
+    marker->Add<engine::Canvas>(order::kHighlights);
+    look::Picture(marker, "ludo/pawn_ring", Vec2{38});
     marker->Add<Animator>()->AddState(
         "Turn", Clip()
                     .Looping()
@@ -148,10 +150,9 @@ Ref<Pawn> AddPawn(Ref<Object> layer, int seat, int index) {
     pawn->highlight = AddHighlight(object);
     pawn->pawnImage = look::Picture(object, "ludo/pawn_red", kPawnSize).Named("Figure").At(0, kPawnLift);
 
-    const auto badge = look::Picture(object, "look/disc", Vec2{14}).Named("Counter").At(0, -4.5f).Hidden();
+    const auto badge = look::Picture(object, "look/disc", Vec2{15}).Named("Counter").At(0, -4.5f).Hidden();
     pawn->countIndicator = badge;
-    pawn->countText = look::Heading(badge, "1", Vec2{18}).TextSize(12.5f);
-    pawn->countText->style.shadowColor = engine::kClear;
+    pawn->countText = look::Number(badge, "1", 14);
     engine::OnClick(object, *pawn, [pawn] { pawn->OnPawnClicked(); });
     return pawn;
 }

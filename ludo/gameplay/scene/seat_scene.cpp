@@ -81,7 +81,7 @@ Ref<Dice> AddDice(Ref<Object> card, int seat, float inward) {
     dice->diceValueObject = look::Picture(tray, "ludo/dice_6", Vec2{kDiceSide}).Named("Face");
     dice->diceAnim = AddTumblingDice(dice);
 
-    const auto blocker = look::Plate(tray, "Blocker", traySize, look::kIndigo.WithAlpha(0.45f));
+    const auto blocker = look::Plate(tray, "Blocker", traySize, look::kIndigo.WithAlpha(0.3f));
     blocker->takesTaps = true;
     dice->inputBlocker = blocker;
 

@@ -12,6 +12,7 @@ namespace qo::ludo::gameplay::scene {
 /// The canvases, from the back. The pawns have 2 and 3.
 namespace order {
 inline constexpr int kTable = 0;
+inline constexpr int kHighlights = 1;
 inline constexpr int kEffects = 4;
 inline constexpr int kConnection = 8;
 inline constexpr int kScreens = 10;
