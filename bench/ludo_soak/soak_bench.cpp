@@ -32,7 +32,8 @@ void OnlineGames(benchmark::State& state) {
             const std::lock_guard lock(totalsMutex);
             for (const auto& [name, count] : outcome.counts) totals[name] += count;
             totals["faulty_games"] += !outcome.problems.empty();
-            for (const std::string& problem : outcome.problems) fmt::print(stderr, "seed {}: {}\n", seed, problem);
+            for (const std::string& problem : outcome.problems)
+                fmt::print(stderr, "seed {}: {}\n", seed, problem);
         }
     };
     for (auto _ : state) {

@@ -66,13 +66,15 @@ private:
             const std::string color = chance_.Pick(kColors);
             Peer& peer = AddPeer(player);
             if (!isPrivate) {
-                Run(peer, SetUpScript("Button-PlayOnline", {players == 2 ? "2Players" : "4Players", mode, color}));
+                Run(peer,
+                    SetUpScript("Button-PlayOnline", {players == 2 ? "2Players" : "4Players", mode, color}));
             } else if (player == 1) {
                 Run(peer, SetUpScript("Button-PlayWithFriends", {mode, color}) + "wait 1\ndump");
                 code = ShownTable(peer.Output().back()).objects["RoomCode"];
             } else {
                 std::string script = SetUpScript("Button-PlayWithFriends", {"Join", color});
-                script.insert(script.rfind("tap"), fmt::format("tap \"Input-RoomCode\"\ntype \"{}\"\n", code));
+                script.insert(script.rfind("tap"),
+                              fmt::format("tap \"Input-RoomCode\"\ntype \"{}\"\n", code));
                 Run(peer, script + "wait 1");
             }
         }
@@ -81,10 +83,17 @@ private:
     }
 
     Peer& AddPeer(int player) {
-        std::vector<std::string> arguments{"ludo",       "--player",          std::to_string(player),
-                                           "--data",     folder_.Path(),      "--services",
-                                           services_.Address(), "--seed", std::to_string(seed_ * 10 + player)};
-        return *peers_.emplace_back(std::make_unique<Peer>(arguments, folder_.Path() / fmt::format("peer{}", player)));
+        std::vector<std::string> arguments{"ludo",
+                                           "--player",
+                                           std::to_string(player),
+                                           "--data",
+                                           folder_.Path(),
+                                           "--services",
+                                           services_.Address(),
+                                           "--seed",
+                                           std::to_string(seed_ * 10 + player)};
+        return *peers_.emplace_back(
+            std::make_unique<Peer>(arguments, folder_.Path() / fmt::format("peer{}", player)));
     }
 
     /// A stretch of play, and then perhaps a mishap.
@@ -94,9 +103,11 @@ private:
         std::string script;
         const float draw = chance_.Value();
         // Now and then for longer than a seat is kept.
-        const float seconds = chance_.Chance(0.01f) ? 70 : chance_.Range(0.2f, chance_.Chance(0.2f) ? 25.0f : 5.0f);
+        const float seconds =
+            chance_.Chance(0.01f) ? 70 : chance_.Range(0.2f, chance_.Chance(0.2f) ? 25.0f : 5.0f);
         if (draw < 0.3f) {
-            script = fmt::format("latency {}\n", chance_.Chance(0.5f) ? chance_.Range(0, 600) : chance_.Range(0, 80));
+            script = fmt::format("latency {}\n",
+                                 chance_.Chance(0.5f) ? chance_.Range(0, 600) : chance_.Range(0, 80));
             ++outcome_.counts["latency_changes"];
         } else if (draw < 0.42f) {
             script = fmt::format("away {:.2f}\n", seconds);
@@ -142,12 +153,14 @@ private:
         }
         if (entry.name == "roomProperties" && entry.data.find(kGameOver) != std::string::npos) isOver_ = true;
         if (entry.name.find("deduct-coins") != std::string::npos) ++accounts_[entry.player].charges;
-        if (entry.name.find("add-coins") != std::string::npos) accounts_[entry.player].payouts.push_back(entry.name);
+        if (entry.name.find("add-coins") != std::string::npos)
+            accounts_[entry.player].payouts.push_back(entry.name);
     }
 
     /// By player number, of those who were neither killed nor dropped.
     std::map<std::string, ShownTable> FinalViews() {
-        for (const auto& peer : peers_) peer->Queue("latency 0\n" + fmt::format(kPlay, kCalmSeconds) + "dump");
+        for (const auto& peer : peers_)
+            peer->Queue("latency 0\n" + fmt::format(kPlay, kCalmSeconds) + "dump");
         std::map<std::string, ShownTable> views;
         for (size_t index = 0; index < peers_.size(); ++index) {
             Peer& peer = *peers_[index];
@@ -188,7 +201,8 @@ private:
             if (account.charges != 1) Problem("player {} was charged {} times", index, account.charges);
             if (account.payouts.size() > 1) Problem("player {} claimed more than once", index);
             for (const std::string& path : account.payouts) {
-                if (!paidRanks.insert(path.substr(path.rfind('/'))).second) Problem("one place was paid twice");
+                if (!paidRanks.insert(path.substr(path.rfind('/'))).second)
+                    Problem("one place was paid twice");
             }
         }
         outcome_.counts["players"] = static_cast<int>(peers_.size());

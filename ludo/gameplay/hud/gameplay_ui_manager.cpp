@@ -17,6 +17,7 @@
 #include "ludo/session/game_manager.h"
 #include "ludo/session/stored_settings_constants.h"
 #include "ludo/shell/audio_manager.h"
+#include "ludo/shell/my_extensions.h"
 #include "ludo/shell/scene_handler.h"
 
 namespace qo::ludo::gameplay {
@@ -168,10 +169,7 @@ void GamePlayUiManager::UpdateCrystalCount() {
 }
 
 std::string GamePlayUiManager::ConvertNumber(int num) {
-    constexpr int kThousand = 1000;
-    constexpr int kMillion = kThousand * kThousand;
-    if (num >= kMillion) return fmt::format("{}M", num / kMillion);
-    return num < kThousand ? std::to_string(num) : fmt::format("{}K", num / kThousand);
+    return MyExtensions::Abbreviated(num);
 }
 
 void GamePlayUiManager::ShowGameMenu() {

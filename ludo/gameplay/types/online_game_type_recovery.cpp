@@ -38,7 +38,12 @@ void HideLoadingScreen() {
     ui::ReturnBackKeyToTable();
 }
 
-void LogRoom(const wire::Table* properties) {
+void LogRoom(const BoardPositions& board, const wire::Table* properties) {
+    wire::Table pawns;
+    for (const auto& [actor, seat] : board)
+        pawns[std::to_string(actor)] = wire::IntArray(seat.begin(), seat.end());
+    Log::Info("{}", ToGreen("Resync data from parameter " + wire::ToJson(pawns)));
+
     wire::Table shown = properties ? *properties : wire::Table{};
     std::erase_if(shown, [](const auto& entry) { return entry.first.find("pinfo") != std::string::npos; });
     Log::Info("{}", ToGreen("Current Room Properties Resync data from parameter " + wire::ToJson(shown)));
@@ -251,7 +256,8 @@ std::optional<ReSyncStateData> OnlineGameType::GetResyncData() const {
 
 void OnlineGameType::ResyncPlayerState(std::optional<ReSyncStateData> resyncData) {
     HideLoadingScreen();
-    LogRoom(_RelayManager->GetRoomCustomProperties());
+    LogRoom(_RelayGamePlayManager->GetReSyncStateData().PawnPositions,
+            _RelayManager->GetRoomCustomProperties());
     if (!resyncData || _isGameCompleted || _hasDroppedOut) return;
 
     PauseTable();

@@ -29,7 +29,8 @@ protected:
 
     static engine::Refs<BoardTile> ExtraRollTiles() {
         engine::Refs<BoardTile> tiles = BoardManager::Instance()->pathRef;
-        std::erase_if(tiles, [](auto tile) { return !tile->HasExtraTurnPower() || tile->GetPowerUpSteps() > 0; });
+        std::erase_if(tiles,
+                      [](auto tile) { return !tile->HasExtraTurnPower() || tile->GetPowerUpSteps() > 0; });
         return tiles;
     }
 };
@@ -51,10 +52,10 @@ TEST_F(OneDevice, AWinAgainstTheComputerIsCountedAndNotPaid) {
     host.Until("You win!", 0.2);
     host.Wait(1);
     EXPECT_THAT(Shown().ranking, ElementsAre(GameManager::Instance()->nameMy, "Computer 1"));
-    EXPECT_EQ(Statistics(), (restapi::MatchData{.total_match_played = 1,
-                                                .match_win_count = 1,
-                                                .two_player_win_count = 1,
-                                                .rank_one_count = 1}));
+    EXPECT_EQ(
+        Statistics(),
+        (restapi::MatchData{
+            .total_match_played = 1, .match_win_count = 1, .two_player_win_count = 1, .rank_one_count = 1}));
     EXPECT_THAT(Requests("add-coins"), IsEmpty());
 }
 

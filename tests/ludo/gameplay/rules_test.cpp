@@ -44,7 +44,8 @@ TEST(BoardLayout, EveryPathIsAnUnbrokenWalkToTheCentre) {
     using namespace layout;
     for (int seat = 0; seat < kSeatCount; ++seat) {
         std::vector<engine::Vec2> path;
-        for (int index = 0; index <= kLastTrackIndex; ++index) path.push_back(TrackPoint(TrackIndex(seat, index)));
+        for (int index = 0; index <= kLastTrackIndex; ++index)
+            path.push_back(TrackPoint(TrackIndex(seat, index)));
         for (int step = 0; step < kColumnTiles; ++step) path.push_back(ColumnPoint(seat, step));
         for (size_t index = 1; index < path.size(); ++index) {
             const engine::Vec2 step = glm::abs(path[index] - path[index - 1]);
@@ -94,8 +95,9 @@ TEST(Records, ReadBackOnlyTheirOwnClassAndSoundValues) {
     const wire::Bytes player = ObjectToByteArray(PlayerInfo(std::nullopt, -100, 77, "ignored", 3, 2));
     const auto info = ByteArrayToObject<PlayerInfo>(player);
     ASSERT_TRUE(info);
-    EXPECT_EQ(std::tuple(info->PlayerName.has_value(), info->ActorNo, info->AccountNo, info->AvatarId, info->Color),
-              std::tuple(false, -100, 77, 3, 2));
+    EXPECT_EQ(
+        std::tuple(info->PlayerName.has_value(), info->ActorNo, info->AccountNo, info->AvatarId, info->Color),
+        std::tuple(false, -100, 77, 3, 2));
     EXPECT_FALSE(ByteArrayToObject<ReSyncStateData>(player));
 
     ReSyncStateData data = Snapshot();

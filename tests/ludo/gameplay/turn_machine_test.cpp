@@ -11,7 +11,9 @@ using Stored = gameplay::GameState;
 
 /// Writes down the visible actions.
 struct NotingTable : ITable {
-    void TurnStart(int player, int elapsed) override { notes += fmt::format("start {} {};", player, elapsed); }
+    void TurnStart(int player, int elapsed) override {
+        notes += fmt::format("start {} {};", player, elapsed);
+    }
     void TurnComplete(int player) override { notes += fmt::format("end {};", player); }
     void StopAllTurns() override { notes += "pause;"; }
     void RollPlayerDice(int, Byte value, bool, bool) override { notes += fmt::format("roll {};", value); }

@@ -29,7 +29,9 @@ protected:
     void AwaitTurnOf(int actor) {
         host.Until([actor] { return PlayerOf(actor).turnMarkers.front()->IsActive(); }, 40);
     }
-    static gameplay::Player& PlayerOf(int actor) { return *gameplay::PlayerManager::Instance()->GetPlayer(actor); }
+    static gameplay::Player& PlayerOf(int actor) {
+        return *gameplay::PlayerManager::Instance()->GetPlayer(actor);
+    }
 
     /// The payloads, as JSON, of the events of that code which an account has sent.
     std::vector<std::string> EventsFrom(const std::string& player, int code) {

@@ -79,7 +79,8 @@ TEST_F(ScriptedRival, AHostilePeerChangesNothing) {
     SendRoll(1, 1);
     SendRoll(2, 6);
     for (Byte code = 9; code <= 26; ++code) {
-        for (const wire::Value& junk : {wire::Value(), wire::Value(Array{}), wire::Value("x")}) Send(code, junk);
+        for (const wire::Value& junk : {wire::Value(), wire::Value(Array{}), wire::Value("x")})
+            Send(code, junk);
     }
     rival->SetRoomProperties({{"pw_1", wire::IntArray{B, B, B, B}},
                               {"pw_2", wire::IntArray{H, H, H, H}},
