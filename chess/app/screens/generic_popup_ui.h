@@ -1,0 +1,45 @@
+#pragma once
+
+#include "chess/game/names.h"
+#include "engine/ui/label.h"
+#include "framework/ui/popup_base.h"
+
+namespace ReDuzur {
+
+/// What a popup says, and what its button does.
+struct GenericPopupData {
+    /// The title; may be empty.
+    std::string playerName;
+    std::string infoText;
+    std::string okayButtonText;
+    std::function<void()> action;
+    bool isNetworkDisconnect = false;
+};
+
+/// The one popup of the app: results, notices and a lost connection.
+class GenericPopupUI : public VTools::UI::PopupBase {
+public:
+    Ref<engine::Label> playerNameText;
+    Ref<engine::Label> infoText;
+    Ref<engine::Label> okayButtonText;
+    Ref<Object> popupIcon;
+
+    /// Shows it, in place of whatever it was showing.
+    static void Open(GenericPopupData popupData);
+    static bool IsOpen();
+
+    void Init() override { BindButtons(); }
+    /// With `IsGameDataResetRequired`, the button only closes the popup.
+    void InitializePopupUI(GenericPopupData popupData, bool IsGameDataResetRequired = false);
+    void InitializePopupUI(std::string playerName, std::string info, std::string buttonText,
+                           std::function<void()> okayAction, bool isNetworkDisconnect);
+    /// In a tournament there is no menu to go back to, so any action becomes the way out to the host.
+    void OnButtonClick(Ref<Object> button) override;
+    static void ExitGame();
+
+private:
+    std::function<void()> onOkayButtonClick;
+    bool isResetRequired = false;
+};
+
+}  // namespace ReDuzur

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "chess/game/names.h"
+#include "framework/singleton/auto_singleton_manager.h"
+
+namespace ReDuzur {
+
+/// The client of the backend's wallet (docs/protocols/rest.md). It holds the last balance that it was told.
+/// No call is ever repeated, and either callback may be left empty.
+class QoTokenManager : public VTools::Singleton::AutoSingletonManager<QoTokenManager> {
+public:
+    using Callback = std::function<void()>;
+    static constexpr int kWinnerRank = 1;
+    static constexpr int kLoserRank = 2;
+
+    /// With the coins and the lives, when the first balance has come.
+    Event<std::int64_t, int> updateCoinAndLiveUI;
+
+    void GetCoinsAmountReq(int userId, const std::string& acessToken, bool isGuest, Callback onSuccess = {},
+                           Callback OnFail = {});
+    void DeductCoinsReq(int userId, const std::string& acessToken, int tableId, Callback onSuccess = {},
+                        Callback OnFail = {});
+    /// These two name no row: the backend remembers what it charged.
+    void AddCoinsReq(int userId, const std::string& acessToken, int tableId, Callback onSuccess = {},
+                     Callback OnFail = {});
+    void DrawCoinsReq(int userId, const std::string& acessToken, int tableId, Callback onSuccess = {},
+                      Callback OnFail = {});
+    /// Does nothing at all once a report has been answered.
+    void OnFinishTournament(int userId, const std::string& acessToken, const std::string& contestId,
+                            int rankPos, bool isGuest, Callback onSuccess = {}, Callback OnFail = {});
+    /// Everyone may join.
+    void CanJoinReq(int userId, const std::string& accessToken, int tableId, Callback onSuccess,
+                    Callback OnFail = {});
+    /// Calls `action` when no tournament report is on its way, or when it has waited long enough for one.
+    void AfterTournamentReport(Callback action);
+
+    std::int64_t GetSavedData() const { return _coins; }
+    static int GetLivesData();
+    bool IsLivesAvailable() const { return _lives > 0; }
+    void UpdatePlayerDetailsUI() { updateCoinAndLiveUI.Raise(_coins, _lives); }
+
+private:
+    void OnStart() override;
+    void RequestBalance(std::string url, const std::string& token, Callback onSuccess, Callback onFail);
+    Routine AwaitReport(Callback action);
+
+    std::int64_t _coins = 0;
+    int _lives = 0;
+    bool isTournamentCall = false;
+    int reportsInFlight_ = 0;
+};
+
+}  // namespace ReDuzur
