@@ -110,7 +110,11 @@ void MainMenuScreen::OnShow() {
 void MainMenuScreen::OnEnable() {
     CoinManager& wallet = *CoinManager::Instance();
     UpdateCoins(wallet.GetCoinsAmount());
-    wallet.OnCoinsAmountChanges.Listen(*this, [this](float amount) { UpdateCoins(amount); });
+    wallet.OnCoinsAmountChanges.Listen(*this, [this](float amount) {
+        UpdateCoins(amount);
+        // The profile shows the record, which was stored before the balance had arrived.
+        UserFiles::Save(UserFiles::kUserData, FreshRecord());
+    });
     EventDispatcher::UpdateCoinEvent.Listen(*this, [this] { UpdateCoins(); });
 }
 

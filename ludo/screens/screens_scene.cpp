@@ -14,8 +14,6 @@ constexpr int kScreensOrder = 10;
 void BuildMenus(Ref<Object> root) {
     const Ref<Object> canvas = root->AddChild("Screens");
     canvas->Add<engine::Canvas>(kScreensOrder);
-    // For the moments in which only a dialog is open.
-    canvas->Add<engine::Image>(engine::Sprite(), look::kIndigo);
     // After the canvas, so that the screens have been created when the factory starts the first.
     const Stage stage{canvas, root->AddChild("ScreenFactory")->Add<ScreenFactory>()};
 

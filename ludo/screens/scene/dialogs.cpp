@@ -45,8 +45,10 @@ Dialog<T> MessageDialog(const Stage& stage, const char* icon) {
 }
 
 void AddNameChange(const Stage& stage) {
-    const look::ModalParts modal = stage.Modal({900, 640});
-    const auto screen = stage.Adopt<NameChangePopup>(modal.root);
+    // The profile closes as this opens, so it brings its own backdrop.
+    const Ref<Object> root = look::Backdrop(stage.canvas);
+    const auto screen = stage.Adopt<NameChangePopup>(root);
+    const look::ModalParts modal = look::Modal(root, "Dialog", {900, 640});
     look::Title(modal.card, "Change Name");
     screen->ip_name = look::TextField(modal.card, "Input-Name", "New name", {780, 132}).At(0, 60);
     screen->ip_name->maxLength = kLongestName;
@@ -67,7 +69,7 @@ void AddPauseMenu(const Stage& stage) {
 }
 
 void AddLoadingScreens(const Stage& stage) {
-    const Ref<Object> veil = look::Scrim(stage.canvas);
+    const Ref<Object> veil = look::Backdrop(stage.canvas);
     look::Spinner(veil, 280, look::kGold).At(0, 80);
     look::Pulse(look::Picture(veil, "ludo/dice_5", Vec2{140}).At(0, 80), 0.12f);
     stage.Adopt<LoadingScreen>(veil)->loadingText =

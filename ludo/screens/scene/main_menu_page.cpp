@@ -6,16 +6,16 @@
 namespace qo::ludo::ui::scene {
 namespace {
 
-const Vec2 kModeSize{478, 372};
+const Vec2 kModeSize{478, 344};
 
 Ref<Object> ModeButton(Ref<Object> parent, std::string name, std::string text, const char* picture,
                        Color color) {
     const Ref<Object> button = look::ColorButton(parent, std::move(name), std::move(text), color, kModeSize);
     const Ref<Object> face = button->Get<look::ButtonLook>()->face->GetObject();
-    look::Picture(face, picture, {360, 240}).Dock(anchor::kTop, {0, 18});
+    look::Picture(face, picture, {330, 220}).Dock(anchor::kTop, {0, 18});
     const Ref<Label> caption = look::CaptionOf(button);
     caption->style.size = 54;
-    caption->GetBox().Fill({.left = 16, .bottom = 18, .right = 16, .top = 256});
+    caption->GetBox().Fill({.left = 16, .bottom = 18, .right = 16, .top = 234});
     return button;
 }
 
@@ -48,7 +48,7 @@ void AddMainMenu(const Stage& stage) {
     const Ref<Object> safe = look::SafeArea(root);
     const auto menu = stage.Adopt<MainMenuScreen>(root);
 
-    AddSparkles(Logo(safe).At(0, 410));
+    AddSparkles(Logo(safe).At(0, 424));
 
     const PlayerBar bar = AddPlayerBar(safe);
     look::Tappable(bar.identity).Named("Button-Profile");
@@ -58,7 +58,7 @@ void AddMainMenu(const Stage& stage) {
     menu->coinsText = bar.coins;
     menu->livesText = bar.lives;
 
-    const Ref<Object> modes = look::Grid(safe, 2).At(0, -320);
+    const Ref<Object> modes = look::Grid(safe, 2).At(0, -304);
     menu->buttons = {
         NeedsNetwork(
             ModeButton(modes, "Button-PlayOnline", "Play Online", "ludo/mode_online", kSeatColors[0])),
@@ -68,9 +68,9 @@ void AddMainMenu(const Stage& stage) {
     ModeButton(modes, "Button-VsComputer", "Vs Computer", "ludo/mode_computer", kSeatColors[3]);
     ModeButton(modes, "Button-Pass&Play", "Pass & Play", "ludo/mode_local", kSeatColors[2]);
 
-    const Ref<Object> foot = look::Row(safe).At(0, -806);
-    look::ColorButton(foot, "Button-Settings", "Settings", look::kQuiet, {kModeSize.x, 132}, "settings");
-    look::ColorButton(foot, "Button-Login", "Exit", look::kQuiet, {kModeSize.x, 132}, "exit_to_app");
+    const Ref<Object> foot = look::Row(safe).At(0, -752);
+    look::ColorButton(foot, "Button-Settings", "Settings", look::kQuiet, {kModeSize.x, 124}, "settings");
+    look::ColorButton(foot, "Button-Login", "Exit", look::kQuiet, {kModeSize.x, 124}, "exit_to_app");
 }
 
 }  // namespace qo::ludo::ui::scene

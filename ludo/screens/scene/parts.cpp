@@ -49,7 +49,7 @@ Widget<Object> Logo(Ref<Object> parent) {
         piece->SetLocalEuler({0, 0, degrees});
         return piece;
     };
-    place("ludo/board", 390, {0, 80}, 12);
+    place("ludo/board", 390, {0, kHintHeight}, 12);
     place("ludo/pawn_red", 230, {-365, 10}, 16);
     place("ludo/pawn_blue", 230, {365, 10}, -16);
     place("ludo/pawn_green", 270, {-220, 50}, 7);
@@ -68,7 +68,7 @@ Widget<Label> ErrorLine(Ref<Object> parent) {
 
 Widget<engine::Button> StartButton(Ref<Object> parent, std::string text) {
     return look::PrimaryButton(parent, "Button-Start", std::move(text), {720, 160})
-        .Dock(anchor::kBottom, {0, 80});
+        .Dock(anchor::kBottom, {0, kHintHeight});
 }
 
 Ref<NetworkInteractableButton> NeedsNetwork(Ref<Object> button) {

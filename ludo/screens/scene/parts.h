@@ -27,6 +27,8 @@ namespace anchor = engine::anchor;
 inline constexpr float kCardWidth = 984;
 /// Of what lies on such a card.
 inline constexpr float kInnerWidth = 920;
+/// The foot of the screen, which the tutorial's hint may cover.
+inline constexpr float kHintHeight = 140;
 /// In the order of PlayerColors.
 inline constexpr std::array kSeatColors{Color::Hex(0xF5475B), Color::Hex(0x2FC873), Color::Hex(0xFFC02E),
                                         Color::Hex(0x3A9BFF)};

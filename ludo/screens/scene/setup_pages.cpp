@@ -24,7 +24,7 @@ template <class T>
 std::pair<Ref<T>, Ref<Object>> SetupPage(const Stage& stage, std::string title, std::string startText) {
     const look::PageParts page = stage.Page(std::move(title));
     StartButton(page.content, std::move(startText));
-    const auto sections = look::Column(page.content, {}, kSectionGap).Fill({.bottom = 260, .top = 8});
+    const auto sections = look::Column(page.content, {}, kSectionGap).Fill({.bottom = 320, .top = 8});
     sections->gravity = anchor::kTop;
     return {stage.Adopt<T>(page.root), sections};
 }

@@ -59,15 +59,15 @@ void AddRandomRoom(const Stage& stage) {
     screen->_topHudPlayerLives = AddSeats(page, *screen, 80, "Searching...").lives;
     screen->statusText = look::Heading(page.content, "", {kInnerWidth, 80}).Named("Status").At(0, -450);
     screen->exitButton =
-        look::AlertButton(page.content, "Button-Exit", "Cancel").Dock(anchor::kBottom, {0, 80});
+        look::AlertButton(page.content, "Button-Exit", "Cancel").Dock(anchor::kBottom, {0, kHintHeight});
 }
 
 void AddPrivateRoom(const Stage& stage) {
     const look::PageParts page = stage.Page("Private Room");
     const auto screen = stage.Adopt<MatchMakingScreen>(page.root);
-    AddSeats(page, *screen, -110, "Waiting...").lives->GetObject().SetActive(false);
+    AddSeats(page, *screen, -95, "Waiting...").lives->GetObject().SetActive(false);
 
-    const Ref<Object> card = look::Card(page.content, "Invitation", {kCardWidth, 270}).At(0, 480);
+    const Ref<Object> card = look::Card(page.content, "Invitation", {kCardWidth, 270}).At(0, 505);
     look::Caption(card, "Room code", {600, 52}).TextSize(40).At(-150, 90);
     screen->roomCodeText = look::Number(card, "", 104).Named("RoomCode").Tinted(look::kGold).At(-150, 4);
     screen->termsText = look::Caption(card, "", {600, 52}).Named("Terms").At(-150, -88);
