@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/device/device.h"
+
 /// Ludo's fixed texts and the keys of its switches. Times are in seconds.
 namespace qo::ludo::StaticStrings {
 
@@ -21,5 +23,10 @@ inline constexpr char GameMode[] = "Game Mode";
 inline constexpr char GameType[] = "Game Type";
 inline constexpr char EventPlayers[] = "Event Players";
 inline constexpr char ExitMatch[] = "Exit Match";
+
+/// The id that a hosted room service has given the game, where the operator uses one.
+inline std::string RelayAppID() {
+    return engine::Device::Option("LudoRelayAppId");
+}
 
 }  // namespace qo::ludo::StaticStrings

@@ -251,7 +251,9 @@ TEST_F(Matchmaking, ATournamentWaitsForTheFeeTablesAndChargesNothing) {
 TEST_F(Matchmaking, LeavingATournamentReportsTheLastPlaceAndQuitsWhateverTheAnswer) {
     const std::function<void()> answers[] = {
         [] {},
-        [this] { host.Services().AddFault({Service::Backend, kLastPlace}); },
+        [this] {
+            host.Services().AddFault({Service::Backend, kLastPlace});
+        },
         [] { Wallet().IsAddedWinAmount = true; },
     };
     for (const auto& prepare : answers) {

@@ -47,7 +47,8 @@ protected:
     void Delay(const std::string& path, int seconds) {
         host.Services().AddFault({Service::Backend, path, Fault::Kind::Delay, std::chrono::seconds(seconds)});
     }
-    /// The stepped clock does not wait for a reply that has been delayed, so this holds it once the delay is over.
+    /// The stepped clock does not wait for a reply that has been delayed, so this holds it once the delay is
+    /// over.
     void AwaitDelayedReply(const std::function<bool()>& hasArrived) {
         host.Until([this] { return Backend().DelayedRequestCount() == 0; });
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);

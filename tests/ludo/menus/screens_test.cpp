@@ -25,7 +25,9 @@ protected:
         std::vector<networking::UserPtr> users = Session().opponentPlayerInfo;
         users.insert(users.begin(), Session().myPlayerInfo);
         std::vector<std::string> seats;
-        for (const auto& user : users) seats.push_back(fmt::format("{} {} {}", user->PlayerId(), user->UserName(), NameOf(user->PlayerColor)));
+        for (const auto& user : users)
+            seats.push_back(
+                fmt::format("{} {} {}", user->PlayerId(), user->UserName(), NameOf(user->PlayerColor)));
         return seats;
     }
     void LeaveTable() {
@@ -35,7 +37,8 @@ protected:
     }
     static void StoreUserData(const std::string& json) {
         using FileHandler::VFileHandler;
-        VFileHandler::WriteByteDataToStorage(VFileHandler::GetPersistentPath() + "UserData", framework::ToBase64(json));
+        VFileHandler::WriteByteDataToStorage(VFileHandler::GetPersistentPath() + "UserData",
+                                             framework::ToBase64(json));
     }
     static bool IsMusicPlaying() { return AudioManager::instance->bgMusic->IsPlaying(); }
 };
@@ -46,7 +49,8 @@ TEST_F(ScreensTest, OfflineGamesSeatTheirPlayersEvenWithTheBackendDown) {
     Press({"Button-Pass&Play", "Toggle-4Players", "Toggle-Sling"});
     host.Find<ui::PassAndPlayScreen>()->players[1]->SetText("");
     Press({"Button-Start"});
-    EXPECT_THAT(Seats(), ElementsAre("1 Player 1 Red", "2 Player 2 Green", "3 Player 3 Yellow", "4 Player 4 Blue"));
+    EXPECT_THAT(Seats(),
+                ElementsAre("1 Player 1 Red", "2 Player 2 Green", "3 Player 3 Yellow", "4 Player 4 Blue"));
     EXPECT_EQ(Session().gameTypeData.gameMode, utilityScripts::MyGameMode::Sling);
     LeaveTable();
 
@@ -60,7 +64,8 @@ TEST_F(ScreensTest, OfflineGamesSeatTheirPlayersEvenWithTheBackendDown) {
     EXPECT_TRUE(host.Shows("VsComputerScreen"));
     Back();
     Press({"Button-VsComputer", "Toggle-4Players", "Toggle-Blue", "Button-Start"});
-    EXPECT_THAT(Seats(), ElementsAre("1 Sam Blue", "-2 Computer 1 Red", "-3 Computer 2 Green", "-4 Computer 3 Yellow"));
+    EXPECT_THAT(Seats(), ElementsAre("1 Sam Blue", "-2 Computer 1 Red", "-3 Computer 2 Green",
+                                     "-4 Computer 3 Yellow"));
 }
 
 TEST_F(ScreensTest, TheFeeStaysWithinItsTableAndStartsOverWithThePlayerCount) {
@@ -99,8 +104,10 @@ TEST_F(ScreensTest, TheChosenAvatarAndTheStatisticsOutlastTheMenuAndARestart) {
     controller::AvatarController::instance->avatarList[0].avatarSprite = {};
     Press({"Button-EditAvatar", "Button-Avatar3"});
     EXPECT_FALSE(host.Shows("Button-Avatar0"));
-    EXPECT_THAT(Last("/user/update"), testing::AllOf(HasSubstr(R"("update_type":"1")"), HasSubstr(R"("avatar_id":"3")")));
-    StoreUserData(R"({"user_id":1,"xp":2828,"upi_data":null,"match_data":{"total_match_played":3,"match_win_count":2}})");
+    EXPECT_THAT(Last("/user/update"),
+                testing::AllOf(HasSubstr(R"("update_type":"1")"), HasSubstr(R"("avatar_id":"3")")));
+    StoreUserData(
+        R"({"user_id":1,"xp":2828,"upi_data":null,"match_data":{"total_match_played":3,"match_win_count":2}})");
     Back();
 
     OpenMenu();
@@ -124,7 +131,8 @@ TEST_F(ScreensTest, AnotherPlayersRecordOrNoneFallsBackToTheSession) {
         Back();
     }
     Press({"Button-Settings", "Button-MyIdea"});
-    EXPECT_THAT(host.Calls("open-url"), ElementsAre("mailto:ideas@movra.test?subject=MY%20IDEA%20-%20Sam%20%26%20Co%201"));
+    EXPECT_THAT(host.Calls("open-url"),
+                ElementsAre("mailto:ideas@movra.test?subject=MY%20IDEA%20-%20Sam%20%26%20Co%201"));
 }
 
 TEST_F(ScreensTest, AGuestSignsInAfterALogoutAndCanChangeTheName) {

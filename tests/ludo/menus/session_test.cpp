@@ -28,13 +28,15 @@ TEST_F(SessionTest, AFeeTableWithoutRowsKeepsItsDefaults) {
         {"id":7,"type":"FOUR_PLAYER","entry_fee":50,"winning_amount":90}, {"id":8,"type":""}, {"id":9},
         {"id":6,"type":"false"}, {"id":5,"type":"OTHER"}]})");
     OpenMenu();
-    EXPECT_THAT(Session().gameTypeData.fourPlayersMatchData, ElementsAre(GameMatchData{7, 50, 90}, GameMatchData{5, 0, 0}));
+    EXPECT_THAT(Session().gameTypeData.fourPlayersMatchData,
+                ElementsAre(GameMatchData{7, 50, 90}, GameMatchData{5, 0, 0}));
     EXPECT_EQ(Session().gameTypeData.twoPlayersMatchData.front(), (GameMatchData{1, 100, 200}));
     EXPECT_THAT(std::span(Session().xpData).first(4), ElementsAre(1000, 2828, 5196, 8000));
 }
 
 TEST_F(SessionTest, LateFeeTablesReplaceThePriceOnTheScreen) {
-    Backend().SetCannedReply(kFees, 200, R"({"status":true,"data":[{"id":4,"type":"TWO","entry_fee":10,"winning_amount":18}]})");
+    Backend().SetCannedReply(
+        kFees, 200, R"({"status":true,"data":[{"id":4,"type":"TWO","entry_fee":10,"winning_amount":18}]})");
     Delay(kFees, 2);
     OpenMenu();
     Press({"Button-PlayOnline"});
@@ -80,7 +82,9 @@ TEST_F(SessionTest, TheBackendsEnvelopeDecidesWhichCallbackRuns) {
         outcome.clear();
         restapi::RestApiMethods::Instance().UserInfo(
             2, [&](RequestType code) { outcome = NameOf(code); },
-            [&](const restapi::UserInfoResponse& info) { outcome = fmt::format("{} {}", info.username, info.match_data.kill_count); });
+            [&](const restapi::UserInfoResponse& info) {
+                outcome = fmt::format("{} {}", info.username, info.match_data.kill_count);
+            });
         host.Until([&] { return !outcome.empty(); }, 11);
         return outcome;
     };
@@ -89,7 +93,8 @@ TEST_F(SessionTest, TheBackendsEnvelopeDecidesWhichCallbackRuns) {
         const char* body;
         const char* outcome;
     } cases[] = {
-        {200, R"({"responseCode":200,"responseData":{"username":"Bo","match_data":{"kill_count":4}}})", "Bo 4"},
+        {200, R"({"responseCode":200,"responseData":{"username":"Bo","match_data":{"kill_count":4}}})",
+         "Bo 4"},
         {200, R"({"responseCode":200,"responseData":{"username":"Bo","match_data":null}})", "Bo 0"},
         {200, R"({"responseCode":202,"responseData":null})", "InvalidAccessToken"},
         {200, R"({"responseCode":200,"responseData":{"xp":"much"}})", "Unreadable"},
@@ -103,25 +108,33 @@ TEST_F(SessionTest, TheBackendsEnvelopeDecidesWhichCallbackRuns) {
     }
     Delay("/user/info", 12);
     EXPECT_EQ(ask(), "NetworkError");
-    EXPECT_EQ(restapi::RestApiMethods::ConstructParams({{"a", "1&b=2"}, {"c", "x y"}}), "a=1%26b%3D2&c=x%20y");
+    EXPECT_EQ(restapi::RestApiMethods::ConstructParams({{"a", "1&b=2"}, {"c", "x y"}}),
+              "a=1%26b%3D2&c=x%20y");
 }
 
 TEST_F(SessionTest, SigningInAndSigningUpEachHaveTheirOwnCodeForSuccess) {
     OpenMenu();
     const engine::HttpRequest request{.url = Backend().Url() + "/user/login"};
     std::vector<std::string> outcomes;
-    const auto refused = [&](int code, const std::string& message) { outcomes.push_back(fmt::format("{} {}", code, message)); };
-    for (const char* body : {R"({"responseCode":200,"responseMessage":"in","responseData":{"access_token":"s3cret"}})",
-                             R"({"responseCode":221,"responseMessage":"mailed"})", ""}) {
+    const auto refused = [&](int code, const std::string& message) {
+        outcomes.push_back(fmt::format("{} {}", code, message));
+    };
+    for (const char* body :
+         {R"({"responseCode":200,"responseMessage":"in","responseData":{"access_token":"s3cret"}})",
+          R"({"responseCode":221,"responseMessage":"mailed"})", ""}) {
         Backend().SetCannedReply("/user/login", 200, body);
         host.log.Clear();
-        restapi::RestApiConnector::instance->Login(request, refused, [&](const auto& reply) { outcomes.push_back(reply.responseData.access_token); });
+        restapi::RestApiConnector::instance->Login(request, refused, [&](const auto& reply) {
+            outcomes.push_back(reply.responseData.access_token);
+        });
         Settle();
         EXPECT_FALSE(host.log.Contains("s3cret"));
-        restapi::RestApiConnector::instance->SignUp(request, refused, [&](const auto&) { outcomes.emplace_back("signed up"); });
+        restapi::RestApiConnector::instance->SignUp(request, refused,
+                                                    [&](const auto&) { outcomes.emplace_back("signed up"); });
         Settle();
     }
-    EXPECT_THAT(outcomes, ElementsAre("s3cret", "200 in", "221 mailed", "signed up", "3 Null response", "3 Null response"));
+    EXPECT_THAT(outcomes, ElementsAre("s3cret", "200 in", "221 mailed", "signed up", "3 Null response",
+                                      "3 Null response"));
 }
 
 TEST_F(SessionTest, ThereIsOneMenuHoweverOftenItIsOpened) {

@@ -46,7 +46,8 @@ TEST_F(WalletTest, AGameHasOneResultHoweverSlowTheReply) {
     EXPECT_TRUE(Claim());
     host.Wait(2);
     EXPECT_FALSE(Claim());
-    EXPECT_FALSE(Wallet().OnFinishTournament(1, Session().accessToken, "c", 1, false, Note("no"), Note("no")));
+    EXPECT_FALSE(
+        Wallet().OnFinishTournament(1, Session().accessToken, "c", 1, false, Note("no"), Note("no")));
     AwaitDelayedReply([this] { return !outcomes.empty(); });
     EXPECT_FALSE(Claim());
     Settle();
@@ -111,7 +112,8 @@ TEST_F(WalletTest, OnlyAStatedBalanceReplacesTheKnownOne) {
 }
 
 TEST_F(WalletTest, AContestIdStaysOneSegmentOfThePath) {
-    Wallet().OnFinishTournament(1, Session().accessToken, "cup/1?x", 2, false, Note("reported"), Note("failed"));
+    Wallet().OnFinishTournament(1, Session().accessToken, "cup/1?x", 2, false, Note("reported"),
+                                Note("failed"));
     Settle();
     EXPECT_THAT(outcomes, ElementsAre("reported"));
     EXPECT_FALSE(Claim());
