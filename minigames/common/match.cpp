@@ -78,9 +78,10 @@ void Match::SetScore(int total) {
     if (Session()) Session()->UpdateScore(total);
 }
 
-void Match::LoseLife() {
+void Match::SetLivesLost(int count) {
     if (!IsPlaying() || !IsAsync()) return;
-    Session()->OnLoseAsyncLive(++livesLost_);
+    livesLost_ = count;
+    Session()->OnLoseAsyncLive(count);
     if (livesLost_ >= kLives) End();
 }
 

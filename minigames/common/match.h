@@ -69,7 +69,9 @@ public:
 
     int LivesLost() const { return livesLost_; }
     /// In an asynchronous battle a fault costs a life, and the last one ends the match; elsewhere, nothing.
-    void LoseLife();
+    void LoseLife() { SetLivesLost(livesLost_ + 1); }
+    /// The same for a game that counts its own faults; an unchanged count is reported again.
+    void SetLivesLost(int count);
 
     /// Ends play and submits the score after `submitDelaySeconds`. Later calls do nothing.
     void End();
