@@ -1,0 +1,31 @@
+#include "minigames/soccer/scenes/presentation.h"
+
+#include "framework/look/theme.h"
+
+namespace SoccerStrike {
+
+KUVSDK::GamePresentation Presentation() {
+    return {
+        .title = {"Soccer Strike", "الركلة الحرة"},
+        .logo = "soccer/logo",
+        .accent = look::kGreen,
+        .tutorial = {{"soccer/tutorial_swipe",
+                      {"Swipe from the ball to the spot you want to hit. A longer swipe flies higher.",
+                       "اسحب من الكرة إلى المكان الذي تريد إصابته. السحبة الأطول ترفع الكرة أكثر."}},
+                     {"soccer/tutorial_areas",
+                      {"Beat the keeper. The top corners are worth the most.",
+                       "تغلّب على الحارس. الزاويتان العلويتان تمنحان أعلى النقاط."}},
+                     {"soccer/tutorial_bend",
+                      {"Swipe sideways right after the kick to bend it. Hit the clock for 3 more seconds.",
+                       "اسحب جانبًا بعد الركلة مباشرة لتغيّر مسارها. أصب الساعة لتكسب 3 ثوانٍ."}}},
+        // A score never falls in this game, so the bot's must not either.
+        .botData = {.Scores = {10, 30, 60, 90},
+                    .TotalGameTime = 75,
+                    .MinBotScore = {200, 600},
+                    .botIncreaseAmount = 30,
+                    .botDecreaseAmount = 0,
+                    .minTimeSyncScore = 4,
+                    .maxTimeSyncScore = 7}};
+}
+
+}  // namespace SoccerStrike
