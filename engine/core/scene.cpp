@@ -5,6 +5,7 @@
 
 #include "engine/core/internal/scene_loader.h"
 #include "engine/core/internal/world.h"
+#include "engine/core/scene_by_game.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -69,6 +70,15 @@ bool Scene::Load(std::string_view name) {
     }
     Log::Error("There is no scene named '{}'", name);
     return false;
+}
+
+bool Scene::LoadBeside(std::string_view sibling, std::string_view name) {
+    const auto& registered = TheScenes().registered;
+    const auto known = std::ranges::find(registered, sibling, &Definition::name);
+    const auto isBeside = [&](const Definition& scene) {
+        return scene.game == known->game && scene.name == name;
+    };
+    return (known != registered.end() && Request(isBeside)) || Load(name);
 }
 
 bool Scene::Load(int index) {

@@ -7,7 +7,6 @@ void soccer::Register() {
     using engine::Scene::Register;
     Register("soccer", "SoccerStrike", SoccerStrike::BuildTournamentScene);
     // The stand-alone game, which needs no session.
-    Register("soccer", "SoccerHome", SoccerStrike::BuildHomeScene);
     Register("soccer", "HomeScene", SoccerStrike::BuildHomeScene);
     Register("soccer", "GameScene", SoccerStrike::BuildStandAloneScene);
     // For developers.

@@ -1,6 +1,7 @@
 #include "sdk/host/kuv_native_interface.h"
 
 #include "engine/core/scene.h"
+#include "engine/core/scene_by_game.h"
 #include "engine/device/device.h"
 #include "engine/device/resources.h"
 #include "sdk/data/text.h"
@@ -128,7 +129,7 @@ engine::Routine KUVNativeInterface::LoadBundlesThenScene(std::filesystem::path f
 void KUVNativeInterface::LoadScene(const std::string& sceneName) {
     // One handler at most, and none after a failed load: a second one would start a second session.
     engine::Scene::Loaded.Remove(*this);
-    if (engine::Scene::Load(sceneName))
+    if (engine::Scene::LoadBeside(kUVGameConfig.GameName, sceneName))
         engine::Scene::Loaded.Listen(*this, &KUVNativeInterface::OnSceneLoaded);
 }
 

@@ -23,6 +23,8 @@ namespace anchor = look::anchor;
 
 constexpr float kRoundSeconds = 76;
 constexpr int kKeeperLevel = 1;
+/// The upward travel of a swipe that reaches the top of the goal, whatever the screen's shape.
+constexpr float kHighShotPixels = 830;
 constexpr float kBonusTargetRadius = 0.5f;
 /// Long enough for the banner of the last miss.
 constexpr float kSubmitDelaySeconds = 1;
@@ -77,7 +79,7 @@ void AddSwipeHint(ScoreAndTimeManager& round) {
         const Vec2 ball = camera->WorldToScreen(Shoot::share->GetObject().Position());
         const Vec2 corner = camera->WorldToScreen({kGoalHalfWidth - 0.7f, kGoalHeight - 0.5f, 0});
         const Ref<Object> canvas = engine::AddCanvas("Hint", 1);
-        look::SwipeHint(canvas, corner - ball).At(anchor::kBottomLeft, ball);
+        look::SwipeHint(canvas, {corner.x - ball.x, kHighShotPixels}).At(anchor::kBottomLeft, ball);
         Shoot::EventShoot.Listen(*canvas, [canvas] { canvas->Destroy(); });
     });
 }

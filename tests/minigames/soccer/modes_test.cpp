@@ -138,7 +138,9 @@ TEST_F(ModesTest, ThePanelsSetTheirValuesAndFollowThem) {
 }
 
 TEST_F(ModesTest, TheStandAloneGameShowsItsTutorialOnceThenFindsABotAndPlays) {
-    Open("SoccerHome");
+    // Other games have a scene of this name too.
+    engine::Scene::Register("another game", "HomeScene", [] {});
+    Open("HomeScene");
     host.Wait(10);
     EXPECT_FALSE(host.Shows("Button-Previous"));
     for (const char* button :

@@ -113,7 +113,7 @@ TEST_F(ShotTest, ASlowMotionEndsWithItsScene) {
     Place(0, -17);
     ShootAt({0, 1});
     host.Until([] { return engine::Time::Scale() < 1; });
-    engine::Scene::Load("SoccerHome");
+    engine::Scene::Load("HomeScene");
     host.Step(2);
     EXPECT_EQ(engine::Time::Scale(), 1);
 }
