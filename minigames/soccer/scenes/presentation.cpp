@@ -18,12 +18,12 @@ KUVSDK::GamePresentation Presentation() {
                      {"soccer/tutorial_bend",
                       {"Swipe sideways right after the kick to bend it. Hit the clock for 3 more seconds.",
                        "اسحب جانبًا بعد الركلة مباشرة لتغيّر مسارها. أصب الساعة لتكسب 3 ثوانٍ."}}},
-        // A score never falls in this game, so the bot's must not either.
+        // The bot's last step starts from the player's final score, so only a lower step can lose.
         .botData = {.Scores = {10, 30, 60, 90},
                     .TotalGameTime = 75,
                     .MinBotScore = {200, 600},
-                    .botIncreaseAmount = 30,
-                    .botDecreaseAmount = 0,
+                    .botIncreaseAmount = 10,
+                    .botDecreaseAmount = -20,
                     .minTimeSyncScore = 4,
                     .maxTimeSyncScore = 7}};
 }
