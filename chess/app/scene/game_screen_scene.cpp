@@ -72,7 +72,7 @@ Ref<engine::Box> AddTray(Ref<Object> parent, ChessColor color, Refs<engine::Imag
     constexpr int kColumns = kTraySlots / 2;
     constexpr float kStep = 56;
     const Ref<Object> tray = look::Plate(parent, fmt::format("{}Captures", ToString(color)), kTraySize,
-                                         look::kMutedText.WithAlpha(0.3f));
+                                         look::kMutedText.WithAlpha(0.55f));
     for (int slot = 0; slot < kTraySlots; ++slot) {
         const Vec2 place{(slot % kColumns - (kColumns - 1) / 2.0f) * kStep, slot < kColumns ? 39 : -39};
         slots.push_back(look::Picture(tray, "chess/white_pawn", {72, 72}).Named("Slot").At(place.x, place.y));

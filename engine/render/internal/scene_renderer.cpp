@@ -16,6 +16,14 @@ void Target(GLuint framebuffer) {
     glViewport(0, 0, Screen::PixelSize().x, Screen::PixelSize().y);
 }
 
+bool IsAnyMeshShown(const Drawables& drawables) {
+    LayerMask shown = 0;
+    for (const Camera* camera : drawables.cameras) shown |= camera->layers;
+    return std::ranges::any_of(drawables.meshes, [shown](const MeshRenderer* mesh) {
+        return (shown & LayerBit(mesh->GetObject().Layer())) != 0;
+    });
+}
+
 }  // namespace
 
 void SceneRenderer::OnSceneCleared() {
@@ -36,7 +44,7 @@ void SceneRenderer::Draw(GLuint framebuffer) {
     // Sprites and text bring their own smooth edges, so only a world with meshes pays for more samples.
     const bool hasWorld = !drawables_.cameras.empty();
     const RenderTarget* multisampled =
-        hasWorld && !drawables_.meshes.empty() ? &MultisampledTargetFor(framebuffer) : nullptr;
+        IsAnyMeshShown(drawables_) ? &MultisampledTargetFor(framebuffer) : nullptr;
     for (const Camera* camera : drawables_.cameras)
         DrawView(*camera, multisampled ? multisampled->Framebuffer() : framebuffer);
     if (multisampled) multisampled->CopyTo(framebuffer);
