@@ -57,7 +57,7 @@ PlayerPanel AddPlayerPanel(Ref<Object> parent, ChessColor color) {
     const auto avatar = KUVSDK::WebAvatar(card, 136, color == ChessColor::White ? look::kText : look::kQuiet)
                             .Dock(anchor::kLeft, {18, 0});
     const auto name =
-        look::Heading(card, "", {280, 60}).TextSize(42).Aligned(engine::Align::Left).Named(side + "Name");
+        look::Heading(card, "", {266, 60}).TextSize(42).Aligned(engine::Align::Left).Named(side + "Name");
     name.Dock(anchor::kTopLeft, {174, 12});
     const Ref<Object> badge =
         look::Picture(card, "look/disc", {62, 62}).Tinted(look::kMutedText).Dock(anchor::kTopRight, {18, 10});
