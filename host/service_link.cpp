@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/time.h"
+#include "engine/net/http_settling.h"
 #include "host/errors.h"
 
 namespace host {
@@ -36,6 +37,11 @@ ServiceLink::ServiceLink(const Options& options, services::LocalServicesSettings
         throw StartError(
             fmt::format("Cannot run the services ({}); check --services and --journal", error.what()));
     }
+    engine::Http::heldBackCount = [this] { return own_->DelayedRequestCount(); };
+}
+
+ServiceLink::~ServiceLink() {
+    if (own_) engine::Http::heldBackCount = nullptr;
 }
 
 void ServiceLink::Step() {

@@ -14,6 +14,7 @@ class ServiceLink {
 public:
     /// The options decide the address, clock and journal file of `settings`. Throws StartError.
     explicit ServiceLink(const Options& options, services::LocalServicesSettings settings = {});
+    ~ServiceLink();
 
     /// Null when the services are another program's.
     services::LocalServices* Own() const { return own_.get(); }

@@ -4,6 +4,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
+#include "engine/net/http_settling.h"
 #include "engine/net/internal/http_worker.h"
 
 namespace engine {
@@ -12,8 +13,10 @@ namespace {
 using namespace std::chrono_literals;
 using namespace std::string_view_literals;
 
-/// How long one request can hold a stepped clock. The server may itself be waiting for that clock.
-constexpr auto kLongestSettling = 3s;
+/// How long one request can hold a stepped clock. A server that cannot be asked may be waiting for that clock.
+constexpr auto kLongestBlindSettling = 3s;
+constexpr auto kLongestSettling = 30s;
+constexpr auto kHeldBackPollInterval = 1ms;
 /// How long the end of the module waits for POSTs, such as a result sent just before quitting.
 constexpr auto kLongestFarewell = 2s;
 constexpr const char* kNoNetwork = "There is no network connection";
@@ -80,9 +83,27 @@ void AnswerCalls() {
     }
 }
 
+HttpWorker::Deadline SettlingDeadline() {
+    return std::chrono::steady_clock::now() + (Http::heldBackCount ? kLongestSettling : kLongestBlindSettling);
+}
+
+/// The calls that are unanswered and still worth waiting for.
+std::vector<Call*> OwedCalls() {
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<Call*> owed;
+    for (Call& call : client->calls) {
+        if (!call.reply && now < call.settleUntil && !client->worker->WaitFor(call.id, now)) owed.push_back(&call);
+    }
+    return owed;
+}
+
 void WaitForReplies() {
-    for (const Call& call : client->calls) {
-        if (!call.reply) client->worker->WaitFor(call.id, call.settleUntil);
+    for (auto owed = OwedCalls(); !owed.empty(); owed = OwedCalls()) {
+        if (Http::heldBackCount && std::ssize(owed) <= Http::heldBackCount()) {
+            for (Call* call : owed) call->settleUntil = SettlingDeadline();
+            return;
+        }
+        client->worker->WaitFor(owed.back()->id, std::chrono::steady_clock::now() + kHeldBackPollInterval);
     }
 }
 
@@ -117,7 +138,7 @@ void Http::Send(const Tracked& owner, HttpRequest request, std::function<void(co
         .done = std::move(done),
         .isPost = request.method == HttpRequest::Method::Post,
         .timeoutAt = Time::Real() + timeoutSeconds,
-        .settleUntil = std::chrono::steady_clock::now() + kLongestSettling,
+        .settleUntil = SettlingDeadline(),
     });
     if (const char* obstacle = Obstacle(request)) return Fail(call, obstacle);
     if (!client->worker) client->worker.emplace();

@@ -38,9 +38,9 @@ void HttpWorker::Cancel(int id) {
     curl_multi_wakeup(multi_);
 }
 
-void HttpWorker::WaitFor(int id, Deadline deadline) {
+bool HttpWorker::WaitFor(int id, Deadline deadline) {
     std::unique_lock lock(mutex_);
-    replied_.wait_until(lock, deadline, [&] { return !orders_.contains(id) || orders_[id].reply; });
+    return replied_.wait_until(lock, deadline, [&] { return !orders_.contains(id) || orders_[id].reply; });
 }
 
 std::optional<HttpReply> HttpWorker::TakeReply(int id) {

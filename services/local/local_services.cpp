@@ -58,6 +58,8 @@ Backend& LocalServices::GetBackend() {
     return *backend_;
 }
 
+int LocalServices::DelayedRequestCount() const { return backend_ ? backend_->DelayedRequestCount() : 0; }
+
 void LocalServices::AddFault(Fault fault) {
     CatchUp();
     faults_.Add(std::move(fault));

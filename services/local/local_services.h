@@ -51,6 +51,8 @@ public:
     Journal& GetJournal();
     /// Throws std::logic_error while it is stopped.
     Backend& GetBackend();
+    /// The REST requests that a fault is holding back until a later time.
+    int DelayedRequestCount() const;
 
     /// Requests are named as in the journal; see docs/protocols.
     void AddFault(Fault fault);

@@ -24,7 +24,8 @@ public:
     void Start(int id, HttpRequest request);
     void Cancel(int id);
     /// Returns when the reply has come, or at the deadline.
-    void WaitFor(int id, Deadline deadline);
+    /// False if the deadline came first.
+    bool WaitFor(int id, Deadline deadline);
     std::optional<HttpReply> TakeReply(int id);
 
 private:

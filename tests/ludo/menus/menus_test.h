@@ -1,10 +1,8 @@
 #pragma once
 
-#include <thread>
 
 #include <gmock/gmock.h>
 
-#include "engine/core/loop.h"
 #include "ludo/session/coin_manager.h"
 #include "ludo/session/game_manager.h"
 #include "services/backend/backend.h"
@@ -47,19 +45,8 @@ protected:
     void Delay(const std::string& path, int seconds) {
         host.Services().AddFault({Service::Backend, path, Fault::Kind::Delay, std::chrono::seconds(seconds)});
     }
-    /// The stepped clock does not wait for a reply that has been delayed, so this holds it once the delay is
-    /// over.
-    void AwaitDelayedReply(const std::function<bool()>& hasArrived) {
-        host.Until([this] { return Backend().DelayedRequestCount() == 0; });
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!hasArrived()) {
-            ASSERT_TRUE(std::chrono::steady_clock::now() < deadline) << "The delayed reply never came";
-            engine::Loop::Network.Raise();
-            std::this_thread::yield();
-        }
-    }
     void AwaitDelayedFees() {
-        AwaitDelayedReply([] { return !Session().IsAwaitingFeeTables(); });
+        host.Until([] { return !Session().IsAwaitingFeeTables(); });
     }
     int Count(std::string_view name) { return static_cast<int>(host.Sent(name).size()); }
     /// The JSON of the last request of that name.

@@ -48,7 +48,7 @@ TEST_F(WalletTest, AGameHasOneResultHoweverSlowTheReply) {
     EXPECT_FALSE(Claim());
     EXPECT_FALSE(
         Wallet().OnFinishTournament(1, Session().accessToken, "c", 1, false, Note("no"), Note("no")));
-    AwaitDelayedReply([this] { return !outcomes.empty(); });
+    host.Until([this] { return !outcomes.empty(); });
     EXPECT_FALSE(Claim());
     Settle();
 
@@ -76,7 +76,7 @@ TEST_F(WalletTest, TheLastGamesReplyDoesNotCostThisGameItsPayout) {
     Claim();
     Wallet().BeginGame();
     Settle();
-    AwaitDelayedReply([this] { return !outcomes.empty(); });
+    host.Until([this] { return !outcomes.empty(); });
     EXPECT_EQ(Wallet().GetCoinsAmount(), 5100);
 
     PayFee();
