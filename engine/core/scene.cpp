@@ -22,6 +22,8 @@ struct Scenes {
     std::vector<Definition> registered;
     Definition current;
     std::optional<Definition> requested;
+    /// What the start scene kept; unset until its game has been left.
+    std::optional<Refs<Object>> keptForGood;
 };
 
 Scenes& TheScenes() {
@@ -142,7 +144,15 @@ void scene_loader::LoadRequested() {
     if (!scenes.requested) return;
     Definition next = *std::exchange(scenes.requested, std::nullopt);
 
+    // What a game keeps across its own scenes, such as its music and its connection, ends with that game.
+    const bool leavesGame = scenes.current.build && scenes.current.game != next.game;
+    if (leavesGame && scenes.keptForGood) {
+        for (const Ref<Object>& root : Scene::Roots()) {
+            if (std::ranges::count(*scenes.keptForGood, root) == 0) root->Destroy();
+        }
+    }
     World::Get().TearDown(false);
+    if (leavesGame && !scenes.keptForGood) scenes.keptForGood = Scene::Roots();
     scenes.current = std::move(next);
     ++serial;
     Time::SetFixedStep(Time::kDefaultFixedStepSeconds);

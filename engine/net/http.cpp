@@ -13,7 +13,8 @@ namespace {
 using namespace std::chrono_literals;
 using namespace std::string_view_literals;
 
-/// How long one request can hold a stepped clock. A server that cannot be asked may be waiting for that clock.
+/// How long one request can hold a stepped clock. A server that cannot be asked may be waiting for that
+/// clock.
 constexpr auto kLongestBlindSettling = 3s;
 constexpr auto kLongestSettling = 30s;
 constexpr auto kHeldBackPollInterval = 1ms;
@@ -84,7 +85,8 @@ void AnswerCalls() {
 }
 
 HttpWorker::Deadline SettlingDeadline() {
-    return std::chrono::steady_clock::now() + (Http::heldBackCount ? kLongestSettling : kLongestBlindSettling);
+    return std::chrono::steady_clock::now() +
+           (Http::heldBackCount ? kLongestSettling : kLongestBlindSettling);
 }
 
 /// The calls that are unanswered and still worth waiting for.
@@ -92,7 +94,8 @@ std::vector<Call*> OwedCalls() {
     const auto now = std::chrono::steady_clock::now();
     std::vector<Call*> owed;
     for (Call& call : client->calls) {
-        if (!call.reply && now < call.settleUntil && !client->worker->WaitFor(call.id, now)) owed.push_back(&call);
+        if (!call.reply && now < call.settleUntil && !client->worker->WaitFor(call.id, now))
+            owed.push_back(&call);
     }
     return owed;
 }

@@ -58,7 +58,9 @@ Backend& LocalServices::GetBackend() {
     return *backend_;
 }
 
-int LocalServices::DelayedRequestCount() const { return backend_ ? backend_->DelayedRequestCount() : 0; }
+int LocalServices::DelayedRequestCount() const {
+    return backend_ ? backend_->DelayedRequestCount() : 0;
+}
 
 void LocalServices::AddFault(Fault fault) {
     CatchUp();

@@ -1,5 +1,3 @@
-#include <map>
-
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "host/games.h"
@@ -12,7 +10,9 @@ using services::Service;
 
 const std::vector<std::string> kGames{MOVRA_PLAYED_GAMES};
 
-bool IsMiniGame(const std::string& game) { return game != "ludo" && game != "chess"; }
+bool IsMiniGame(const std::string& game) {
+    return game != "ludo" && game != "chess";
+}
 
 /// A monkey plays while the phone, the network and the services all misbehave.
 class AbuseTest : public testing::TestWithParam<std::string> {
@@ -24,7 +24,9 @@ protected:
             case 0: host.Away(chance.Range(0.5f, 6.0f)); break;
             case 1: host.Run("network off\nmonkey 2\nnetwork on"); break;
             case 2: host.Run("latency 600\nmonkey 2\nlatency 0"); break;
-            case 3: host.Services().CutConnection(service == Service::Rooms ? service : Service::Arena); break;
+            case 3:
+                host.Services().CutConnection(service == Service::Rooms ? service : Service::Arena);
+                break;
             case 4:
                 host.Services().Stop(service);
                 host.Run("monkey 2");
@@ -53,11 +55,13 @@ protected:
 
     int CallsTo(std::string_view part) {
         const auto entries = host.Services().GetJournal().Entries();
-        return static_cast<int>(std::ranges::count_if(entries, [part](const auto& entry) { return entry.name.find(part) != std::string::npos; }));
+        return static_cast<int>(std::ranges::count_if(
+            entries, [part](const auto& entry) { return entry.name.find(part) != std::string::npos; }));
     }
 
     /// `--gtest_shuffle --gtest_repeat=N` tries other seeds than the usual one.
-    engine::RandomSource chance{static_cast<std::uint64_t>(testing::GTEST_FLAG(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 1)};
+    engine::RandomSource chance{static_cast<std::uint64_t>(
+        testing::GTEST_FLAG(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 1)};
     support::TestHost host;
 };
 
@@ -67,28 +71,35 @@ TEST_P(AbuseTest, NothingBreaksAndNothingIsReportedOrPaidTwice) {
         for (const char* tournament : {"", "", "TWO"}) Abuse({std::string("player_number=") + tournament});
         return;
     }
-    for (const char* contest : {"ONE_VS_ONE", "ASYNC_BATTLE", "SINGLE_PLAYER_TOURNAMENT", "BEAT_THE_SCORE_TOURNAMENT"}) {
+    for (const char* contest :
+         {"ONE_VS_ONE", "ASYNC_BATTLE", "SINGLE_PLAYER_TOURNAMENT", "BEAT_THE_SCORE_TOURNAMENT"}) {
         Abuse({std::string("ContestType=") + contest});
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Built, AbuseTest, testing::ValuesIn(kGames), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(Built, AbuseTest, testing::ValuesIn(kGames),
+                         [](const auto& test) { return test.param; });
 
-TEST(Succession, EveryGameFollowsAnotherInOneModuleAndLeavesNoMoreBehindTheSecondTime) {
+TEST(Succession, EveryGameFollowsAnotherInOneModuleAndInheritsNothing) {
     support::TestHost host;
-    host.Start(kGames.front());
-    std::map<std::string, int> rootCount;
-    for (int round = 0; round < 3; ++round) {
+    host.Start(kGames.back(), {"SceneName=Gallery"});
+    for (int round = 0; round < 2; ++round) {
         for (const std::string& game : kGames) {
+            const bool isAnother = engine::Scene::Name() != host::GameNamed(game).title;
+            const engine::Refs<engine::Object> before = engine::Scene::Roots();
             host.Configure(game, {minigames::kAsyncBattle});
             host.Wait(1);
             ASSERT_EQ(engine::Scene::Name(), host::GameNamed(game).title);
-            EXPECT_EQ(engine::Time::Scale(), 1) << game;
-            if (round == 1) rootCount[game] = static_cast<int>(engine::Scene::Roots().size());
-            if (round == 2) {
-                EXPECT_LE(std::ssize(engine::Scene::Roots()), rootCount[game]) << game;
+            for (const auto& root : before) {
+                EXPECT_TRUE(!isAnother || !root || root->Name() == "KUVNativeInterface")
+                    << game << " has " << root->Name();
             }
-            if (IsMiniGame(game)) minigames::EnterMatch(host);
+            EXPECT_EQ(engine::Time::Scale(), 1) << game;
+            if (IsMiniGame(game)) {
+                minigames::EnterMatch(host);
+            } else {
+                host.Until(services::LocalAccountByNumber(1).name, 10);
+            }
             host.Run("drag 0.5 0.8 0.4 0.5 0.2\nwait 2");
         }
     }

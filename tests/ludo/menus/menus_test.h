@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <gmock/gmock.h>
 
 #include "ludo/session/coin_manager.h"
