@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/render/camera.h"
-#include "framework/look/effects.h"
 #include "minigames/helix/ball_controller.h"
 #include "minigames/helix/game_scene.h"
 #include "minigames/helix/helix_level_behaviour.h"
 #include "minigames/helix/sounds_manger.h"
+#include "minigames/helix/ui_manager.h"
 
 namespace HelixJump {
 namespace {
@@ -37,21 +37,7 @@ void GameManager::AddScore(int points) {
     if (!match->IsPlaying()) return;
     if (RingsInThisDrop() > 0 && points > 0) points *= RingsInThisDrop();
     match->SetScore(std::max(0, match->Score() + points));
-    ShowScoreChange(points);
-}
-
-void GameManager::ShowScoreChange(int deltaScore) const {
-    const engine::Vec2 ball = engine::Camera::Main()->WorldToScreen(ballController->GetObject().Position());
-    if (deltaScore <= 0) {
-        look::FloatingText(fmt::format("Wrong Hit \n {}", deltaScore), ball + engine::Vec2{0, 220},
-                           look::kAlert, 80);
-        return;
-    }
-    // Left and right by turns, and larger as the drop deepens, so that quick ones do not cover each other.
-    const float side = RingsInThisDrop() % 2 == 0 ? -1 : 1;
-    const auto depth = static_cast<float>(std::min(RingsInThisDrop(), 5));
-    look::FloatingText(fmt::format("+{}", deltaScore), ball + engine::Vec2{side * 170, 90}, look::kGold,
-                       72 + 10 * depth);
+    UIManager::instance->UpdatePlayerScore(points);
 }
 
 void GameManager::OnPassLevel() {

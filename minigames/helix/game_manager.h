@@ -27,7 +27,6 @@ private:
     void OnCreate() override;
 
     void StartGame();
-    void ShowScoreChange(int deltaScore) const;
 };
 
 }  // namespace HelixJump

@@ -13,6 +13,7 @@
 #include "minigames/helix/helix_level_behaviour.h"
 #include "minigames/helix/props.h"
 #include "minigames/helix/sounds_manger.h"
+#include "minigames/helix/ui_manager.h"
 
 namespace HelixJump {
 namespace {
@@ -153,6 +154,7 @@ void BuildGameScene() {
     game->match = minigames::AddTournament(Presentation(), {});
     game->gameTimeInSec = kMatchSeconds;
     game->ballController = AddBall(stage);
+    object->Add<UIManager>()->ball = game->ballController->GetObject();
     AddSounds(object, std::exchange(game->match->music, {}));
     AddTower(stage);
     AddCameraAndLight(game->ballController->GetObject(), stage);

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/scene_by_game.h"
+#include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/device/resources.h"
 #include "sdk/data/text.h"
@@ -135,6 +136,8 @@ void KUVNativeInterface::LoadScene(const std::string& sceneName) {
 
 void KUVNativeInterface::OnSceneLoaded() {
     engine::Scene::Loaded.Remove(*this);
+    // The last game may have been left frozen behind a popup, or in slow motion.
+    engine::Time::SetScale(1);
     if (Contains(kUVGameConfig.SceneName, "Ludo")) {
         if (ludoHandOver) ludoHandOver(kUVGameConfig);
     } else if (Contains(kUVGameConfig.SceneName, "Chess")) {

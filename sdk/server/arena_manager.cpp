@@ -61,10 +61,14 @@ void ArenaManager::ListenTo(engine::ArenaClient& client) {
     });
     client.RoomJoined.Listen(*this, [this](const std::string& room) {
         Log("KUV: ARN2X joined room = " + room);
+        SendBotScore();
         SendFinalScore();
     });
 
-    client.RoomJoinError.Listen(*this, logAfter("KUV: ARNX2 join room error = "));
+    client.RoomJoinError.Listen(*this, [this](const std::string& message) {
+        Log("KUV: ARNX2 join room error = " + message);
+        OnRejoinRefused.Raise();
+    });
     client.RoomAdded.Listen(*this, logAfter("KUV: ARN2X, A new Room was added: "));
     client.RoomCreationError.Listen(
         *this, logAfter("KUV: ARN2X, An error occurred while attempting to create the Room: "));

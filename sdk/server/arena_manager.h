@@ -20,7 +20,8 @@ class ArenaClient;
 namespace KUVSDK {
 
 /// The session's one link to the game server: login, commands, replies, keep-alive and reconnection.
-/// A command given while there is no connection is dropped, except for the final score.
+/// A command given while there is no connection is dropped, except for the final score and the
+/// bot's latest.
 class ArenaManager : public engine::Component {
 public:
     static constexpr int Port = 9933;
@@ -46,6 +47,8 @@ public:
 
     engine::Event<> OnLoginSuccess;
     engine::Event<> OnLoginFailed;
+    /// The server will not have the player back in the room, so no result will come.
+    engine::Event<> OnRejoinRefused;
     /// With the room's name.
     engine::Event<const std::string&> OnMatchFound;
     /// Never raised: this component ends the session itself.
@@ -88,13 +91,20 @@ public:
     void BotLogin(const KUVPlayer& botProfile);
     /// False when it could not be sent.
     bool SubmitScore(int score, std::int64_t elaspedTime);
-    bool SubmitBotScore(const std::string& botId, int score, std::int64_t elaspedTime);
+    /// The latest is sent again on each return to the room, ahead of the final score.
+    void SubmitBotScore(const std::string& botId, int score, std::int64_t elaspedTime);
     /// Sent again on each return to the room, until the server has reported the end of the game.
     void GameFinished(int score, const std::string& gameEndReason);
 
     void Log(const std::string& message) { OnARNLog.Raise(message); }
 
 private:
+    struct BotScore {
+        std::string botId;
+        int score;
+        std::int64_t elapsedMilliseconds;
+    };
+
     struct FinalScore {
         int score;
         std::string reason;
@@ -115,6 +125,7 @@ private:
     bool HandleLeaderboard(const std::string& command, const wire::Table& parameters);
     void LogReply(const std::string& command, const std::string& value);
     void EndForNoMatch();
+    void SendBotScore();
     void SendFinalScore();
     bool SendToRoom(const char* command, wire::Table parameters);
 
@@ -123,6 +134,7 @@ private:
     std::optional<int> connectionRetries;
     engine::Job keepAlive_;
     engine::Job countdown_;
+    std::optional<BotScore> latestBotScore_;
     std::optional<FinalScore> unconfirmedScore_;
     bool hasResult_ = false;
 };

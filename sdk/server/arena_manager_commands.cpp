@@ -103,13 +103,18 @@ bool ArenaManager::SubmitScore(int score, std::int64_t elaspedTime) {
     return true;
 }
 
-bool ArenaManager::SubmitBotScore(const std::string& botId, int score, std::int64_t elaspedTime) {
-    if (!SendToRoom(CMDBotScoreUpdate,
-                    {{"BOT_ID", Text{botId}}, {"BOT_SCORE", score}, {"ELAPSED_TIME", elaspedTime}})) {
-        return false;
+void ArenaManager::SubmitBotScore(const std::string& botId, int score, std::int64_t elaspedTime) {
+    latestBotScore_ = BotScore{botId, score, elaspedTime};
+    SendBotScore();
+}
+
+void ArenaManager::SendBotScore() {
+    if (!latestBotScore_) return;
+    const auto [botId, score, elapsed] = *latestBotScore_;
+    if (SendToRoom(CMDBotScoreUpdate,
+                   {{"BOT_ID", Text{botId}}, {"BOT_SCORE", score}, {"ELAPSED_TIME", elapsed}})) {
+        Log(fmt::format("Submit Bot Score ::{} elaspedTime ::{}", score, elapsed));
     }
-    Log(fmt::format("Submit Bot Score ::{} elaspedTime ::{}", score, elaspedTime));
-    return true;
 }
 
 void ArenaManager::GameFinished(int score, const std::string& gameEndReason) {

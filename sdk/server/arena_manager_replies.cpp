@@ -45,6 +45,7 @@ bool ArenaManager::Handle(const std::string& command, const wire::Table& paramet
         if (!isBotRequired) return false;
         StartGame.Raise(*isBotRequired);
     } else if (command == CMDGameFinished) {
+        latestBotScore_.reset();
         unconfirmedScore_.reset();
         Log("KUV: ARN2X :: " + command);
         OnEndGame.Raise();

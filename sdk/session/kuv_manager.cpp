@@ -74,6 +74,7 @@ void KUVManager::ConnectToGameServer() {
     arenaManager->OnEndGame.Listen(*this, &KUVManager::OnEndGame);
     arenaManager->OnConnectionStatusChange.Listen(*this, &KUVManager::ConnectionStatusChangeEvent);
     arenaManager->OnConnectionRetries.Listen(*this, &KUVManager::OnConnectionRetries);
+    arenaManager->OnRejoinRefused.Listen(*this, &KUVManager::EndForLostConnection);
     if (gameConfig.EnableLog) {
         arenaManager->OnARNLog.Listen(*this, [](const std::string& line) { Log::Info("{}", line); });
     }

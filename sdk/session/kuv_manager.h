@@ -169,6 +169,7 @@ private:
     void SendFinalScore();
     void ChargePause(double secondsAway);
     void EndForLeaving(const std::string& title);
+    void EndForLostConnection();
     void LogOut();
     engine::Routine AfterRealSeconds(float seconds, std::function<void()> action);
 

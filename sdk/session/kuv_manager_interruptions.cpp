@@ -24,7 +24,7 @@ void KUVManager::OnFocus(bool focused) {
         gamePauseState = {sdkState, engine::Time::Real(), true};
         return;
     }
-    if (std::exchange(gamePauseState.IsPaused, false)) {
+    if (std::exchange(gamePauseState.IsPaused, false) && !hasQuit_) {
         if (gamePauseState.state == SDKState::Game) {
             ChargePause(engine::Time::Real() - gamePauseState.pauseTime);
         } else if (gamePauseState.state == SDKState::Matchmaking) {
@@ -73,14 +73,18 @@ void KUVManager::ConnectionStatusChangeEvent(int status) {
     if (arenaManager->ManualDisconnect) return;
 
     if (sdkState != SDKState::Matchmaking && sdkState != SDKState::Initializing) {
-        if (remainginPauseTime <= 0) return;
         // Every failed attempt comes here again, and must not wipe the countdown off the indicator.
         if (!NetworkIndicator::IsActive()) NetworkIndicator::Create()->SetMessage(std::string(kOfflineText));
         arenaManager->Reconnect();
         return;
     }
 
-    if (sdkState == SDKState::Matchmaking || arenaManager->IsNoMatchFound) Disconnect();
+    EndForLostConnection();
+}
+
+void KUVManager::EndForLostConnection() {
+    HideOfflineIndicator();
+    Disconnect();
     if (arenaManager->IsNoMatchFound) {
         ShowQuitPopup("No Match Found.", "No Match Availale", "Okay");
     } else {

@@ -74,6 +74,8 @@ void KUVManager::OnLoseAsyncLive(int loseLivesCount) {
 }
 
 void KUVManager::SubmitResult(int finalScore) {
+    // A game that the player has left may still run out of time or lives before its scene goes.
+    if (hasQuit_) return;
     if (++finalScoreSubmitCount > 1) {
         SDKErrorPanel::Create()->SetMessage("SubmitResult Should not call more than once in a game .");
         return;
@@ -102,7 +104,8 @@ void KUVManager::GenerateBot(bool botWin) {
 void KUVManager::UpdatBotScore(int score) {
     const KUVPlayer* bot = GetBot();
     if (score == toatlBotScore || !bot || !arenaManager) return;
-    if (arenaManager->SubmitBotScore(bot->ID, score, ElapsedMilliseconds())) toatlBotScore = score;
+    toatlBotScore = score;
+    arenaManager->SubmitBotScore(bot->ID, score, ElapsedMilliseconds());
 }
 
 void KUVManager::OnBotScoreCompleted() {

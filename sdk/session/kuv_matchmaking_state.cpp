@@ -30,6 +30,9 @@ void KUVMatchmakingState::Init() {
     arenaManager->StartGame.Listen(*this, &KUVMatchmakingState::OnGameStarted);
     arenaManager->OnMatchFound.Listen(*this, &KUVMatchmakingState::OnMatchFound);
     arenaManager->OnLobbyTimerChanged.Listen(*this, &KUVMatchmakingState::OnLobbyTimer);
+    arenaManager->OnLoginSuccess.Listen(*this, [this] {
+        if (isSearchOwed_) SendSearch();
+    });
 }
 
 void KUVMatchmakingState::OnEnter() {
@@ -62,17 +65,23 @@ void KUVMatchmakingState::FindMatch() {
     if (!Config().IsTournament) {
         FetchBotConfiguration();
         ShowLobbyPage();
-        arenaManager->FindBattle();
-    } else {
-        if (IsOneOf(Config().ContestType,
-                    {TournamentTypeKnockOut, TournamentTypePooled, TournamentTypeLeaderboardContest})) {
-            ShowLobbyPage();
-        } else if (splashUI) {
-            splashUI->Show();
-        }
-        arenaManager->FindTournament();
+    } else if (IsOneOf(Config().ContestType,
+                       {TournamentTypeKnockOut, TournamentTypePooled, TournamentTypeLeaderboardContest})) {
+        ShowLobbyPage();
+    } else if (splashUI) {
+        splashUI->Show();
     }
+    SendSearch();
     ++totalMatchMakingTry;
+}
+
+void KUVMatchmakingState::SendSearch() {
+    isSearchOwed_ = !arenaManager->IsConnected();
+    if (Config().IsTournament) {
+        arenaManager->FindTournament();
+    } else {
+        arenaManager->FindBattle();
+    }
 }
 
 void KUVMatchmakingState::ShowLobbyPage() {

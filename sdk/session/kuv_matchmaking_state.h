@@ -21,6 +21,7 @@ private:
     void OnMatchmakingSceneLoaded();
     void OpenLobby();
     void FindMatch();
+    void SendSearch();
     void ShowLobbyPage();
     void FetchBotProfiles(int totalBot);
     void FetchBotConfiguration();
@@ -41,6 +42,8 @@ private:
     engine::Ref<KUVSplashUI> splashUI;
     BotProfile botProfile;
     int totalMatchMakingTry = 0;
+    /// The lobby was entered during a reconnection, so the search waits for the next login.
+    bool isSearchOwed_ = false;
     bool isStarting_ = false;
 };
 

@@ -103,5 +103,75 @@ TEST_F(SessionTest, AFinalScoreLostWithItsConnectionIsSentAgain) {
     EXPECT_TRUE(host.Shows("64"));
 }
 
+TEST_F(SessionTest, GoingOfflineDoesNotLeaveTheBotBehindInTheResult) {
+    minigames::Match& match = Play();
+    host.Run("wait 6\nnetwork off\nwait 1");
+    match.SetScore(5000);
+    host.Wait(7);
+    match.End();
+    const int botScore = std::stoi(host.TextOf("OpponentScore"));
+    ASSERT_GT(botScore, 4900);
+    host.Run("wait 5\nnetwork on");
+    host.Until("GameResult", 3);
+    EXPECT_THAT(SentValues("UPDATE_BOT_SCORE", "BOT_SCORE"), testing::Contains(botScore));
+}
+
+TEST_F(SessionTest, AGameWithoutAPauseBudgetStillReconnects) {
+    minigames::Match& match = Play({kAlone, "MaxPauseDuration=0"});
+    host.Services().CutConnection(Service::Arena);
+    match.End();
+    host.Until("WinnerBoard", 4);
+}
+
+TEST_F(SessionTest, ARefusedRejoinEndsTheSessionInsteadOfWaitingForEver) {
+    Play({kAlone});
+    host.Services().AddFault({.service = Service::Arena, .name = "joinRoom"});
+    host.Services().CutConnection(Service::Arena);
+    host.Until("Game Ended! as you disconnect from server", 4);
+}
+
+TEST_F(SessionTest, ALobbyEnteredWhileReconnectingSearchesOnceItIsBack) {
+    Launch();
+    host.Until("First page");
+    host.Wait(1);
+    host.Services().AddFault({.service = Service::Arena,
+                              .name = "connect",
+                              .kind = Fault::Kind::Delay,
+                              .delay = std::chrono::milliseconds(800)});
+    host.Services().CutConnection(Service::Arena);
+    host.Until("You are offline", 1);
+    host.Tap("Button-Skip");
+    host.Wait(3);
+    EXPECT_THAT(host.Sent("FIND_BATTLE"), SizeIs(1));
+}
+
+TEST_F(SessionTest, ALobbyEnteredWithoutANetworkEndsAndStopsCountingDown) {
+    Launch();
+    host.Until("First page");
+    host.Run("network off\nwait 1");
+    host.Tap("Button-Skip");
+    host.Until("Game Ended! as you disconnect from server", 3);
+    host.Step();
+    EXPECT_FALSE(host.Shows("You are offline"));
+}
+
+TEST_F(SessionTest, ASessionThatHasQuitNeitherFreezesNorReportsAnything) {
+    minigames::Match& match = Play({minigames::kAsyncBattle, "MaxPauseDuration=20"});
+    host.TapWhenReady("Button-InGameExit");
+    host.Away(60);
+    match.End();
+    host.Wait(1);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_THAT(Paths("endless"), IsEmpty());
+}
+
+TEST_F(SessionTest, ANewGameRunsEvenIfTheLastOneWasLeftFrozen) {
+    Play({kAlone, "MaxPauseDuration=1"});
+    host.Away(2);
+    ASSERT_EQ(engine::Time::Scale(), 0);
+    host.Configure("knife", {"GameName=Probe", "SceneName=Probe"});
+    host.Until("Lobby", 4);
+}
+
 }  // namespace
 }  // namespace KUVSDK
