@@ -16,8 +16,6 @@ inline constexpr const char* kNextGift = "LastBonusTime";
 inline constexpr const char* kMusicEnabled = "music_enabled";
 inline constexpr const char* kSoundEnabled = "sound_enabled";
 inline constexpr const char* kRubies = "ruby";
-/// Other games use this one too.
-inline constexpr const char* kTutorialSeen = "firstTime";
 
 /// Those that belong to this game alone, apart from the unlocks.
 inline constexpr const char* kOwn[] = {kApples,   kHighScore,    kSelectedKnife, kOneShots, kVibration,

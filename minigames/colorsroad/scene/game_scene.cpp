@@ -32,8 +32,9 @@ using engine::Ref;
 using engine::Sound;
 using minigames::Match;
 
-constexpr int kMatchSeconds = 90;
-constexpr int kPointsPerBall = 30;
+constexpr int kMatchSeconds = 100;
+/// Every mark for praise is a multiple of it, so a run meets each one exactly.
+constexpr int kPointsPerBall = 25;
 constexpr float kSightDistance = 80;
 /// At the starting speed, a drag over a third of the screen changes lane.
 constexpr float kSteeringGain = 52;
@@ -56,8 +57,8 @@ KUVSDK::GamePresentation Presentation() {
             .logo = "colorsroad/logo",
             .accent = kBallColors[0],
             .tutorial = {{"colorsroad/tutorial_steer",
-                          {"Drag sideways to steer. Each ball of your own colour is worth 30 points.",
-                           "اسحب جانبًا لتوجيه الكرة. كل كرة من لونك تساوي 30 نقطة."}},
+                          {"Drag sideways to steer. Each ball of your own colour is worth 25 points.",
+                           "اسحب جانبًا لتوجيه الكرة. كل كرة من لونك تساوي 25 نقطة."}},
                          {"colorsroad/tutorial_gate",
                           {"A gate gives you its colour, and every leap makes you faster.",
                            "البوابة تمنحك لونها، وكل قفزة تزيد سرعتك."}},

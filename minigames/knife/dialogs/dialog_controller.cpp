@@ -1,7 +1,5 @@
 #include "minigames/knife/dialogs/dialog_controller.h"
 
-#include "engine/core/scene.h"
-
 namespace KunaiThrow {
 
 engine::Ref<Dialog> DialogController::GetDialog(DialogType type) {
@@ -56,12 +54,6 @@ void DialogController::CloseCurrentDialog() {
 
 void DialogController::CloseDialog(DialogType type) {
     if (IsDialogShowing(type)) current->Close();
-}
-
-void DialogOverlay::OnStart() {
-    DialogController::instance->onDialogsOpened.Listen(*this, [this] { overlay->SetVisible(true); });
-    DialogController::instance->onDialogsClosed.Listen(*this, [this] { overlay->SetVisible(false); });
-    engine::Scene::Loaded.Listen(*this, [this] { overlay->SetVisible(false); });
 }
 
 }  // namespace KunaiThrow

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/template.h"
-#include "engine/ui/image.h"
 #include "minigames/knife/dialogs/dialog.h"
 
 namespace KunaiThrow {
@@ -41,15 +40,6 @@ private:
     void OnCreate() override { instance = this; }
 
     void OnOneDialogClosed(Dialog& dialog);
-};
-
-/// Veils the scene while any dialog is open.
-class DialogOverlay : public engine::Component {
-public:
-    engine::Ref<engine::Image> overlay;
-
-private:
-    void OnStart() override;
 };
 
 }  // namespace KunaiThrow

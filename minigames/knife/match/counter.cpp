@@ -1,27 +1,8 @@
 #include "minigames/knife/match/counter.h"
 
-#include "framework/look/motion.h"
-#include "minigames/common/match.h"
-#include "sdk/host/current_config.h"
+#include "minigames/common/panel_count.h"
 
 namespace KunaiThrow {
-namespace {
-
-enum class LastWord { One, Go };
-
-engine::Routine CountOn(engine::Ref<engine::Object> panel, engine::Ref<engine::Label> text,
-                        LastWord lastWord) {
-    panel->SetActive(true);
-    for (int count = 3; count >= (lastWord == LastWord::Go ? 0 : 1); --count) {
-        text->SetText(count > 0 ? std::to_string(count) : KUVSDK::Wording{"Go", "انطلق"}.Chosen());
-        look::PopIn(text->GetObject());
-        if (panel->IsActive()) minigames::PlaySound(count > 0 ? "look/tick" : "look/go");
-        co_await engine::Seconds(1);
-    }
-    panel->SetActive(false);
-}
-
-}  // namespace
 
 void Counter::OnCreate() {
     instance = this;
@@ -34,12 +15,12 @@ void Counter::Initialize() {
 }
 
 engine::Routine Counter::GameCounter() {
-    return CountOn(wrongHitPanel, timerDisplayText, LastWord::Go);
+    return minigames::CountOnPanel(wrongHitPanel, timerDisplayText, minigames::LastWord::Go);
 }
 
 void Counter::CountToResume(engine::Ref<engine::Object> panel, engine::Ref<engine::Label> text) {
     resumeCount_.Stop();
-    resumeCount_ = Run(CountOn(panel, text, LastWord::One));
+    resumeCount_ = Run(minigames::CountOnPanel(panel, text, minigames::LastWord::One));
 }
 
 }  // namespace KunaiThrow

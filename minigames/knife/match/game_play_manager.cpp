@@ -186,7 +186,7 @@ void GamePlayManager::BackToHome() {
 }
 
 void GamePlayManager::RestartGame() {
-    GameControl::instance->DrawBotNumber();
+    GameControl::instance->SetRandomBotNumber();
     engine::Scene::Load(kHomeScene);
 }
 

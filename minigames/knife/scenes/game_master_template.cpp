@@ -1,6 +1,8 @@
 #include "minigames/knife/audio/sound.h"
 #include "minigames/knife/dialogs/dialog_controller.h"
+#include "minigames/knife/dialogs/dialog_overlay.h"
 #include "minigames/knife/scenes/widgets.h"
+#include "minigames/knife/support/base_controller.h"
 #include "minigames/knife/support/game_master.h"
 #include "minigames/knife/support/general_function.h"
 #include "minigames/knife/support/screen_fader.h"

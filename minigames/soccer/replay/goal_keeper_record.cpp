@@ -51,6 +51,7 @@ void GoalKeeperRecord::Capture() {
 
 void GoalKeeperRecord::Replay() {
     if (positionGK.empty()) return;
+    restart_.Stop();
     LetKeeperAct(false);
     _currentState = GoalKeeper::share->_animator->StateName();
     recorder_->StartPlayback();
@@ -76,6 +77,14 @@ void GoalKeeperRecord::StopReplay() {
     recorder_->StopPlayback();
     GoalKeeper::share->_animator->Play(_currentState);
     LetKeeperAct(true);
+    restart_ = Run(RestartKeeper());
+}
+
+engine::Routine GoalKeeperRecord::RestartKeeper() {
+    for (const bool acts : {false, true}) {
+        co_await engine::NextFrame();
+        LetKeeperAct(acts);
+    }
 }
 
 void GoalKeeperRecord::LetKeeperAct(bool acts) {

@@ -24,6 +24,8 @@ private:
     void Capture();
     void ShowNextFrame();
     void LetKeeperAct(bool acts);
+    /// Switches him off and on again over the next frames.
+    engine::Routine RestartKeeper();
 
     Ref<engine::AnimationRecorder> recorder_;
     /// The reach bends the arms after the animator has posed them, so they are recorded apart.
@@ -38,6 +40,7 @@ private:
     std::string _currentState;
     float _timer = 0;
     size_t _index = 0;
+    engine::Job restart_;
 };
 
 }  // namespace SoccerStrike

@@ -4,8 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/render/world_text.h"
-#include "engine/ui/label.h"
-#include "framework/look/motion.h"
+#include "minigames/common/panel_count.h"
 #include "minigames/common/start_count.h"
 #include "minigames/soccer/sound/sound_manager.h"
 
@@ -26,8 +25,15 @@ void ScoreAndTimeManager::OnCreate() {
     instance = this;
     match->formatClock = DisplayTime;
     match->endsWithSecondsLeft = kLastSecond;
-    match->Started.Listen(*this, &ScoreAndTimeManager::GameStart);
+    match->Started.Listen(*this, &ScoreAndTimeManager::StartGame);
     match->EndedByServer.Listen(*this, &ScoreAndTimeManager::EndGame);
+}
+
+void ScoreAndTimeManager::StartGame() {
+    const std::vector<KUVSDK::KUVPlayer>& players = match->Players();
+    if (!players.empty()) engine::Log::Info("{}", players.front().Avatar);
+    engine::Log::Info("Game Started with players :: {}", players.size());
+    GameStart();
 }
 
 void ScoreAndTimeManager::GameStart() {
@@ -134,17 +140,8 @@ void ScoreAndTimeManager::OnFocus(bool focused) {
     AddTime(-absence);
     if (SecondsLeft() <= kLastSecond || !match->IsPlaying() || startCount_.IsRunning()) return;
     resumeCount_.Stop();
-    resumeCount_ = Run(CountToResume());
-}
-
-engine::Routine ScoreAndTimeManager::CountToResume() {
-    startCounterPanel->SetActive(true);
-    for (int count = 3; count > 0; --count) {
-        StartTimerDisplayText->SetNumber(count);
-        look::PopIn(StartTimerDisplayText->GetObject());
-        co_await engine::Seconds(1);
-    }
-    startCounterPanel->SetActive(false);
+    resumeCount_ =
+        Run(minigames::CountOnPanel(startCounterPanel, StartTimerDisplayText, minigames::LastWord::One));
 }
 
 }  // namespace SoccerStrike

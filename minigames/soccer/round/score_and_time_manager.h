@@ -42,12 +42,12 @@ private:
     void OnPause(bool isPaused) override;
     void OnFocus(bool focused) override;
 
+    void StartGame();
     double SecondsLeft() const;
     void AddTime(double seconds);
     void ShowGain(int points);
     void SlideBonusTarget(float x);
     engine::Routine CountToStart();
-    engine::Routine CountToResume();
     engine::Routine TimerMoveLeftRight();
     engine::Routine ShowBonusNotice();
 

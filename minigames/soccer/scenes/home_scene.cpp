@@ -1,16 +1,20 @@
 #include "framework/look/look.h"
-#include "minigames/soccer/home/counter_for_bot.h"
-#include "minigames/soccer/home/match_making.h"
-#include "minigames/soccer/home/tutorial.h"
+#include "minigames/common/lobby/counter_for_bot.h"
+#include "minigames/common/lobby/rotate_loading.h"
+#include "minigames/common/lobby/tutorial.h"
+#include "minigames/soccer/game_control.h"
 #include "minigames/soccer/scenes/presentation.h"
 #include "minigames/soccer/scenes/scenes.h"
 #include "minigames/soccer/sound/sound_manager.h"
-#include "minigames/soccer/support/rotate_loading.h"
 
 namespace SoccerStrike {
 namespace {
 
 using KUVSDK::Wording;
+using minigames::CounterForBot;
+using minigames::MatchMaking;
+using minigames::RotateLoading;
+using minigames::Tutorial;
 namespace anchor = look::anchor;
 
 /// The game opens 7 s into the search.
@@ -25,10 +29,11 @@ void OnClick(look::Widget<engine::Button> button, std::function<void()> action) 
     });
 }
 
-void AddSearch(Ref<Object> page) {
+Ref<MatchMaking> AddSearch(Ref<Object> page, Ref<GameControl> control) {
     const Ref<MatchMaking> search = page->Add<MatchMaking>();
-    search->findingPlayer = {"Finding a player", "جارٍ البحث عن لاعب"};
-    search->startingGame = {"Starting the game", "المباراة على وشك البدء"};
+    search->control = control;
+    search->findingPlayer = Wording{"Finding a player", "جارٍ البحث عن لاعب"}.Chosen();
+    search->startingGame = Wording{"Starting the game", "المباراة على وشك البدء"}.Chosen();
     search->secondPlayerQuestionMark = engine::Sprite("soccer/player_unknown");
     search->secondPlayer = engine::Sprite("soccer/player_away");
 
@@ -46,17 +51,20 @@ void AddSearch(Ref<Object> page) {
                               .Hidden();
 
     const Ref<CounterForBot> counter = page->Add<CounterForBot>();
+    counter->matchMaking = search;
     counter->timeRemaining = kCountdownSeconds;
     counter->BotWaitingText =
         look::Pill(page, "", {240, 96}, look::kWell, "timer").Dock(anchor::kBottom, {0, 340});
     OnClick(look::PrimaryButton(page, "Button-PlayNow", Wording{"Play now", "العب الآن"}.Chosen())
                 .Dock(anchor::kBottom, {0, 140}),
             [search] { search->PlayNowClicked(); });
+    return search;
 }
 
-void AddTutorial(Ref<Object> canvas) {
+void AddTutorial(Ref<Object> canvas, Ref<MatchMaking> search) {
     const Ref<Tutorial> tutorial = canvas->Add<Tutorial>();
     const look::ModalParts modal = look::Modal(canvas, "Tutorial", {940, 1400});
+    tutorial->matchMaking = search;
     tutorial->tutorialPanel = modal.root;
     tutorial->spriteImages = Presentation().tutorial;
     tutorial->tutorialImage = look::Picture(modal.card, tutorial->spriteImages.front().picture, {720, 720})
@@ -64,7 +72,9 @@ void AddTutorial(Ref<Object> canvas) {
     tutorial->caption = look::Body(modal.card, "", {820, 190}).At(0, -290);
     const Ref<Object> dots = look::Row(modal.card).At(0, -430);
     for (size_t page = 0; page < tutorial->spriteImages.size(); ++page) {
-        tutorial->progressCountImages.push_back(look::Picture(dots, "look/disc", {28, 28}));
+        const auto dot = look::Picture(dots, "look/disc", {28, 28}).Tinted(look::kDisabled);
+        tutorial->progressCountImages.push_back(
+            look::Picture(dot, "look/disc", {28, 28}).Tinted(look::kGold).Hidden());
     }
 
     const Vec2 size{390, 144};
@@ -83,14 +93,14 @@ void AddTutorial(Ref<Object> canvas) {
 }  // namespace
 
 void BuildHomeScene() {
-    Object::Create("GameControl")->Add<GameControl>();
+    const Ref<GameControl> control =
+        GameControl::instance ? GameControl::instance : Object::Create("GameControl")->Add<GameControl>();
     const Ref<SoundManager> sounds = Object::Create("SoundManager")->Add<SoundManager>();
     sounds->After(0, [sounds] { sounds->playSoundBackGround(SOUND_NAME::BG_Menu); });
 
     const Ref<Object> canvas = engine::AddCanvas("Canvas");
     look::Backdrop(canvas);
-    AddSearch(look::SafeArea(canvas));
-    AddTutorial(canvas);
+    AddTutorial(canvas, AddSearch(look::SafeArea(canvas), control));
 }
 
 }  // namespace SoccerStrike

@@ -72,7 +72,7 @@ void AddNotices(ScoreAndTimeManager& round, Ref<Object> safeArea) {
         look::Number(round.startCounterPanel, "", 220).Tinted(look::kGold).At(0, -120);
 }
 
-/// A hand that shows the swipe from the kick-off to the first kick.
+/// A hand that shows the swipe from the kick-off to the first kick, or to the end.
 void AddSwipeHint(ScoreAndTimeManager& round) {
     round.KickOff.Listen(round, [] {
         const Ref<engine::Camera> camera = engine::Camera::Main();
@@ -80,7 +80,9 @@ void AddSwipeHint(ScoreAndTimeManager& round) {
         const Vec2 corner = camera->WorldToScreen({kGoalHalfWidth - 0.7f, kGoalHeight - 0.5f, 0});
         const Ref<Object> canvas = engine::AddCanvas("Hint", 1);
         look::SwipeHint(canvas, {corner.x - ball.x, kHighShotPixels}).At(anchor::kBottomLeft, ball);
-        Shoot::EventShoot.Listen(*canvas, [canvas] { canvas->Destroy(); });
+        const auto remove = [canvas] { canvas->Destroy(); };
+        Shoot::EventShoot.Listen(*canvas, remove);
+        Match::Current()->Ended.Listen(*canvas, remove);
     });
 }
 

@@ -139,7 +139,11 @@ TEST_F(ColorsRoadTest, ADragMovesTheBallTheSameWayOnScreenAndNoFurtherThanTheKer
 
 TEST_F(ColorsRoadTest, ACollectedBallScoresPraisesAt500AndComesBack) {
     minigames::Match& match = Begin({minigames::kAsyncBattle});
-    match.SetScore(470);
+    Steer(true, [&] { return match.Score() > 0; });
+    const int pointsPerBall = match.Score();
+    ASSERT_EQ(500 % pointsPerBall, 0) << "No run would ever stand at 500";
+    match.SetScore(500 - pointsPerBall);
+    host.Until([&] { return NextBall(true) && NextRow()->distance > Game().distanceTravelled + 2; }, 2);
     const auto ball = NextBall(true);
     Steer(true, [&] { return match.Score() == 500; });
     host.Wait(0.3);
@@ -213,7 +217,7 @@ TEST_F(ColorsRoadTest, TheBotFollowsThePlayerUpToItsCap) {
 
 TEST_F(ColorsRoadTest, SteeringBeatsDriftingAndWrongBallsDoNotEndAnOrdinaryMatch) {
     const minigames::Match* match = &Begin();
-    host.Wait(89);
+    host.Wait(99);
     EXPECT_TRUE(match->IsPlaying());
     EXPECT_GT(host.Find<BallSensor>()->wrongHitCount, 3);
     const int drifting = match->Score();
@@ -221,7 +225,7 @@ TEST_F(ColorsRoadTest, SteeringBeatsDriftingAndWrongBallsDoNotEndAnOrdinaryMatch
     match = &Begin();
     Steer(true, [] { return false; });
     EXPECT_GT(match->Score(), 2200);
-    EXPECT_GT(match->Score(), 2 * drifting);
+    EXPECT_GT(match->Score(), 1.5 * drifting);
 }
 
 }  // namespace

@@ -186,6 +186,24 @@ TEST_F(KnifeMatchTest, TimeAwayComesOffTheClockAndAKnifeInFlightAtTheEndScoresNo
     EXPECT_EQ(host.Sent("GAME_FINISHED").size(), 1u);
 }
 
+TEST_F(KnifeMatchTest, TimeAwayDuringTheStartCountComesOffTheClockWithoutASecondCount) {
+    Match& match = minigames::StartMatch(host, "knife");
+    const float fullSeconds = TimeControl::instance->timeRemaining;
+    host.Away(5);
+    host.Step();
+    EXPECT_FALSE(host.Shows("ResumeCount"));
+    host.Until("Knife1");
+    EXPECT_NEAR(match.Clock().SecondsLeft(), fullSeconds - 5, 0.1);
+}
+
+TEST_F(KnifeMatchTest, AnAppleCutJustBeforeTheLastBounceStillPays) {
+    Match& match = StartStill(1, 5, {{kBottom}, {}, 1}, {minigames::kAsyncBattle});
+    match.SetLivesLost(2);
+    // The second knife follows the first as closely as it can, and so meets it.
+    while (match.IsPlaying()) Tap();
+    EXPECT_EQ(match.Score(), 5 + 5 - 5);
+}
+
 TEST_F(KnifeMatchTest, ASinglePlayerTournamentShowsNoOpponent) {
     minigames::StartMatch(host, "knife", {"ContestType=SINGLE_PLAYER_TOURNAMENT"});
     EXPECT_TRUE(host.Shows("PlayerPanel"));

@@ -89,6 +89,11 @@ TEST_F(GoalTest, TheWallCoversTheNearPostJumpsAndLosesTheManWhoIsHit) {
     EXPECT_EQ(AwaitResult(), Area::None);
     EXPECT_EQ(stateOf(1), "root|Fall_Down");
     EXPECT_EQ(stateOf(0), "idle");
+
+    // With no others in the pool, he is in the next wall too.
+    Wall::share->_bodiesEditor.clear();
+    Place(-10, -20, true);
+    EXPECT_EQ(stateOf(1), "idle");
 }
 
 TEST_F(GoalTest, ASmallPoolMakesASmallWall) {

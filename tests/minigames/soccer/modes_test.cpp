@@ -3,7 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/slider.h"
 #include "minigames/soccer/camera/switch_camera.h"
-#include "minigames/soccer/home/game_control.h"
+#include "minigames/soccer/game_control.h"
 #include "minigames/soccer/keeper/goal_keeper_horizontal_fly.h"
 #include "tests/minigames/soccer/soccer_fixture.h"
 

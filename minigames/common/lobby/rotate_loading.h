@@ -1,17 +1,17 @@
 #pragma once
 
-#include "minigames/soccer/vocabulary.h"
+#include "engine/core/object.h"
 
-namespace SoccerStrike {
+namespace minigames {
 
 /// Spins its object, as the sign of a wait.
 class RotateLoading : public engine::Component {
 public:
-    static inline Ref<RotateLoading> instance;
+    static inline engine::Ref<RotateLoading> instance;
 
     /// Degrees in each physics step, about the reverse of `zAxis`.
     float speedRotate = 20;
-    Vec3 zAxis{0, 0, 1};
+    engine::Vec3 zAxis{0, 0, 1};
 
 private:
     void OnStart() override { instance = this; }
@@ -20,4 +20,4 @@ private:
     }
 };
 
-}  // namespace SoccerStrike
+}  // namespace minigames

@@ -14,16 +14,4 @@ private:
     void OnFrame() override { GetObject().Rotate(degreesPerSecond * engine::Time::Delta()); }
 };
 
-/// Turns its object by a fixed angle in every physics step.
-class RotateLoading : public engine::Component {
-public:
-    engine::Vec3 zAxis{0, 0, 1};
-    float speedRotate = 20;
-
-private:
-    void OnFixedStep() override {
-        GetObject().SetRotation(engine::AngleAxis(speedRotate, -zAxis) * GetObject().Rotation());
-    }
-};
-
 }  // namespace KunaiThrow
