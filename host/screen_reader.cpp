@@ -115,12 +115,11 @@ bool IsReadyForTap(std::string_view nameOrText) {
     return target && target->leadsToControl;
 }
 
-std::vector<Vec2> ControlPlaces(std::string_view namePrefix) {
+std::vector<Vec2> ControlPlaces(const std::vector<std::string>& namePrefixes) {
     std::vector<Vec2> places;
     for (const Ui::Element& element : Ui::VisibleElements()) {
-        if (element.takesTaps && element.object->Name().starts_with(namePrefix)) {
-            places.push_back(PlaceOf(MiddleOf(element)));
-        }
+        const auto begins = [&element](const std::string& prefix) { return element.object->Name().starts_with(prefix); };
+        if (element.takesTaps && std::ranges::any_of(namePrefixes, begins)) places.push_back(PlaceOf(MiddleOf(element)));
     }
     return places;
 }

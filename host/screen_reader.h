@@ -18,8 +18,8 @@ bool Shows(std::string_view text);
 std::optional<engine::Vec2> Locate(std::string_view nameOrText);
 /// Whether a tap there would reach a control that reacts.
 bool IsReadyForTap(std::string_view nameOrText);
-/// The middle of every control that a tap would reach, or of those whose names begin so.
-std::vector<engine::Vec2> ControlPlaces(std::string_view namePrefix = {});
+/// The middle of every control that a tap would reach, and whose name begins in one of those ways.
+std::vector<engine::Vec2> ControlPlaces(const std::vector<std::string>& namePrefixes = {""});
 /// In the order they are painted.
 std::vector<std::string> Texts();
 /// The texts on one line, for an error message.

@@ -162,10 +162,7 @@ void ScriptPlayer::Respond(double seconds, const std::string& namePrefixes) {
 
     const std::int64_t lastFrame = engine::Time::FrameCount() + FramesIn(seconds);
     while (engine::Time::FrameCount() < lastFrame && !session_.IsOver()) {
-        std::vector<engine::Vec2> places;
-        for (const std::string& prefix : prefixes) {
-            std::ranges::copy(screen_reader::ControlPlaces(prefix), std::back_inserter(places));
-        }
+        const std::vector<engine::Vec2> places = screen_reader::ControlPlaces(prefixes);
         if (!places.empty()) hand_.Tap(monkeyChance_.Pick(places));
         hand_.Rest(kReactionSeconds);
     }

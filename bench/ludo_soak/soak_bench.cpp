@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <sched.h>
 
 #include "bench/ludo_soak/soak_game.h"
 
@@ -18,6 +19,15 @@ int Setting(const char* name, int fallback) {
     return text ? std::atoi(text) : fallback;
 }
 
+/// A game's processes take turns, and handing over between processors costs more than their frames do.
+/// They inherit this from the thread that starts them.
+void StayOnOneProcessor(int job) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(static_cast<unsigned>(job) % std::thread::hardware_concurrency(), &one);
+    sched_setaffinity(0, sizeof one, &one);
+}
+
 void OnlineGames(benchmark::State& state) {
     const int games = Setting("LUDO_SOAK_GAMES", 100);
     const int firstSeed = Setting("LUDO_SOAK_FIRST_SEED", 1);
@@ -26,7 +36,8 @@ void OnlineGames(benchmark::State& state) {
     std::map<std::string, int> totals{{"games", games}, {"faulty_games", 0}, {"winners_unpaid", 0}};
     std::mutex totalsMutex;
     std::atomic<int> nextSeed = firstSeed;
-    const auto work = [&] {
+    const auto work = [&](int job) {
+        StayOnOneProcessor(job);
         for (int seed = nextSeed++; seed < firstSeed + games; seed = nextSeed++) {
             const soak::Outcome outcome = soak::PlayGame(static_cast<std::uint64_t>(seed));
             const std::lock_guard lock(totalsMutex);
@@ -38,7 +49,7 @@ void OnlineGames(benchmark::State& state) {
     };
     for (auto _ : state) {
         std::vector<std::jthread> workers;
-        for (int job = 0; job < jobs; ++job) workers.emplace_back(work);
+        for (int job = 0; job < jobs; ++job) workers.emplace_back(work, job);
     }
 
     for (const auto& [name, count] : totals) state.counters[name] = count;

@@ -1,11 +1,11 @@
 #include "bench/ludo_soak/soak_game.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "bench/ludo_soak/dealer.h"
 #include "engine/core/random.h"
+#include "engine/device/files.h"
 #include "engine/core/time.h"
 #include "ludo/gameplay/rules/records.h"
 #include "tests/ludo/table/table_test.h"
@@ -18,11 +18,13 @@ using qo::ludo::testing_support::ShownTable;
 using support::Peer;
 
 constexpr int kFramesPerSecond = 60;
+/// A whole game costs ten times as much as an endgame, and holds no more endings.
+constexpr int kWholeGameEvery = 20;
 constexpr int kLongestGameSeconds = 3 * 3600;
 /// With no turn for this long, nobody is playing any more.
 constexpr int kSilenceSeconds = 180;
-/// For everyone to come back and see the end.
-constexpr int kCalmSeconds = 100;
+/// For a player whose last mishap is over to rejoin and see the end.
+constexpr int kCalmSeconds = 12;
 constexpr char kPlay[] = "respond {} \"Dice|Pawn|Button-Retry\"\n";
 
 /// What the services' journal says about one player.
@@ -41,8 +43,11 @@ public:
                      .keepJournalInMemory = true}) {}
 
     Outcome Play() {
+        services_.Stop(services::Service::Arena);
         Gather();
-        const int killAt = chance_.Chance(0.4f) ? chance_.Range(20, 1200) : -1;
+        const bool isWhole = seed_ % kWholeGameEvery == 0;
+        isWhole ? void(++outcome_.counts["whole_games"]) : SkipToEndgame();
+        const int killAt = chance_.Chance(0.4f) ? seconds_ + chance_.Range(3, isWhole ? 900 : 120) : -1;
         while (!isOver_ && seconds_ < kLongestGameSeconds && seconds_ - lastTurnAt_ < kSilenceSeconds) {
             for (size_t index = 0; index < peers_.size(); ++index) KeepBusy(index);
             if (seconds_ == killAt) KillMaster();
@@ -82,6 +87,13 @@ private:
         for (const auto& peer : peers_) Run(*peer, "until \"Dice 1\"");
     }
 
+    void SkipToEndgame() {
+        for (const auto& peer : peers_) Run(*peer, "network off");
+        const std::string identity = engine::Files::Read(folder_.Path() / "player1" / "device-id").value();
+        DealEndgame(services_.Address(), identity, room_, chance_);
+        for (const auto& peer : peers_) peer->Queue("network on\n" + fmt::format(kPlay, 2));
+    }
+
     Peer& AddPeer(int player) {
         std::vector<std::string> arguments{"ludo",
                                            "--player",
@@ -119,7 +131,7 @@ private:
             services_.CutConnection(services::Service::Rooms, std::to_string(index + 1));
             ++outcome_.counts["cuts"];
         }
-        peer.Queue(script + fmt::format(kPlay, chance_.Range(3.0f, 60.0f)));
+        peer.Queue(script + fmt::format(kPlay, chance_.Range(2.0f, 25.0f)));
     }
 
     void KillMaster() {
@@ -147,6 +159,7 @@ private:
     void Note(const services::JournalEntry& entry) {
         static const std::string kGameOver =
             fmt::format("\"g_state\":{}", static_cast<int>(qo::ludo::gameplay::GameState::GameComplete));
+        if (entry.name == "create" || entry.name == "joinOrCreate") room_ = entry.Data().at("room");
         if (entry.name == "14") {
             master_ = entry.player;
             lastTurnAt_ = seconds_;
@@ -228,6 +241,7 @@ private:
 
     Outcome outcome_;
     std::map<std::string, Account> accounts_;
+    std::string room_;
     std::string master_ = "1";
     int seconds_ = 0;
     int lastTurnAt_ = 0;

@@ -15,6 +15,7 @@ struct Outcome {
 
 /// Plays one online game to its end among two to four host processes that the seed plagues with latency,
 /// cut connections, absences and killed masters. Games with different seeds can run side by side.
+/// Every twentieth is played from the first roll; the others from a board that is dealt near the end.
 Outcome PlayGame(std::uint64_t seed);
 
 }  // namespace soak

@@ -10,8 +10,6 @@ namespace {
 using namespace StringColorExtension;
 namespace Log = engine::Log;
 
-constexpr char kApplicationId[] = "movra.ludo";
-
 /// Raises `to` whenever `from` is raised.
 template <class... Args>
 void Forward(const engine::Tracked& owner, engine::Event<Args...>& from, engine::Event<Args...>& to) {

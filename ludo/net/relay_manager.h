@@ -11,6 +11,9 @@ class RelayManager : public engine::RelayComponent {
 public:
     using RoomFailedEvent = engine::Event<engine::RoomFailure, const std::string&>;
 
+    /// Keeps Ludo's clients apart from other games'.
+    static constexpr char kApplicationId[] = "movra.ludo";
+
     /// The one that was created last. One is created if there is none, except during a teardown.
     static engine::Ref<RelayManager> Instance();
 

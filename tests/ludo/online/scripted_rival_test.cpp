@@ -24,7 +24,7 @@ protected:
         host.Until([] { return Relay().IsInRoom(); }, 10);
         const std::string name = fmt::format("rival{}", rivals_.size());
         engine::RoomClient& client = *rivals_.emplace_back(std::make_unique<engine::RoomClient>());
-        client.Connect({.applicationId = "movra.ludo", .label = name, .identity = name});
+        client.Connect({.applicationId = networking::RelayManager::kApplicationId, .label = name, .identity = name});
         host.Until([&] { return client.IsConnected(); }, 2);
         client.JoinRoom(Relay().RoomName());
         host.Until([&] { return client.IsInRoom(); }, 2);
