@@ -118,8 +118,11 @@ bool IsReadyForTap(std::string_view nameOrText) {
 std::vector<Vec2> ControlPlaces(const std::vector<std::string>& namePrefixes) {
     std::vector<Vec2> places;
     for (const Ui::Element& element : Ui::VisibleElements()) {
-        const auto begins = [&element](const std::string& prefix) { return element.object->Name().starts_with(prefix); };
-        if (element.takesTaps && std::ranges::any_of(namePrefixes, begins)) places.push_back(PlaceOf(MiddleOf(element)));
+        const auto begins = [&element](const std::string& prefix) {
+            return element.object->Name().starts_with(prefix);
+        };
+        if (element.takesTaps && std::ranges::any_of(namePrefixes, begins))
+            places.push_back(PlaceOf(MiddleOf(element)));
     }
     return places;
 }

@@ -14,8 +14,8 @@ void DealEndgame(const std::string& address, const std::string& identity, const 
     using wire::Message;
 
     support::RawSocket socket = support::RawSocket::ConnectedTo(address, kPort);
-    socket.Send(
-        Message(Request::Hello, kVersion, qo::ludo::networking::RelayManager::kApplicationId, identity, "dealer"));
+    socket.Send(Message(Request::Hello, kVersion, qo::ludo::networking::RelayManager::kApplicationId,
+                        identity, "dealer"));
     socket.Send(Message(Request::Enter, static_cast<Byte>(EntryKind::Rejoin), room, wire::Table{}));
     const Room entered = Room::FromTable(socket.Receive(Notice::Entered).value().Get<wire::Table>(1));
 

@@ -5,8 +5,8 @@
 
 #include "bench/ludo_soak/dealer.h"
 #include "engine/core/random.h"
-#include "engine/device/files.h"
 #include "engine/core/time.h"
+#include "engine/device/files.h"
 #include "ludo/gameplay/rules/records.h"
 #include "tests/ludo/table/table_test.h"
 
@@ -179,7 +179,9 @@ private:
             Peer& peer = *peers_[index];
             Run(peer, "");
             if (peer.HasFailed()) Problem("player {} failed", index + 1);
-            if (peer.Report().find("has stalled") != std::string::npos) Problem("a turn stalled");
+            const std::string report = peer.Report();
+            if (report.find("has stalled") != std::string::npos) Problem("a turn stalled");
+            outcome_.counts["players_put_right"] += report.find("Pawn put right") != std::string::npos;
             if (!peer.IsRunning()) continue;
             const ShownTable view(peer.Output().back());
             if (view.objects.contains("Left 1")) {

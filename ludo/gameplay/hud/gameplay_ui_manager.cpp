@@ -72,6 +72,7 @@ engine::Routine GamePlayUiManager::RestartMusic() {
 }
 
 void GamePlayUiManager::OnGameComplete(std::vector<int> winners) {
+    if (_isLeaving) return;
     TutorialManager::Instance()->DisableTutorial();
     After(kFinishWindowDelaySeconds, [winners = std::move(winners)] {
         ScreenFactory::Instance()->Activate<controller::GameFinishWindowController>()->SetWinners(winners);

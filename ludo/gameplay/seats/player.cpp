@@ -218,7 +218,10 @@ void Player::AlignPawns(const SeatPositions& positions) {
     if (IsOffTheBoard()) return;
     for (const Ref<Pawn>& pawn : pawns) {
         const int position = positions[pawn->pawnIndex];
-        if (pawn->CurrentTileIndex() != position) pawn->ReSyncPosition(position);
+        if (pawn->CurrentTileIndex() == position) continue;
+        Log::Info("Tag::GamePlay::- Pawn put right : PlayerId={}, Pawn={}, From={}, To={}", playerId,
+                  pawn->pawnIndex, pawn->CurrentTileIndex(), position);
+        pawn->ReSyncPosition(position);
     }
     if (CheckIfPlayerHasWon()) OnPawnReachedFinalPathTile(pawns.back()->pawnIndex);
 }

@@ -5,6 +5,7 @@
 #include "ludo/gameplay/hud/game_finish_window_controller.h"
 #include "ludo/gameplay/seats/player_operations.h"
 #include "ludo/gameplay/seats/player_timer.h"
+#include "ludo/net/game_room.h"
 #include "ludo/session/game_manager.h"
 #include "ludo/session/user_files.h"
 #include "tests/ludo/table/table_test.h"
@@ -225,6 +226,24 @@ TEST_F(OneDevice, TheComputerChoosesByItsTable) {
         Seat(3).playerOperation->ReadyToMovePawn(test.roll);
         EXPECT_EQ(Seat(3).playerOperation->GetPawnForAutoMovement(), test.pawn) << test.what;
     }
+}
+
+TEST_F(OneDevice, AnUndoInARoomThatOffersItReplacesTheRollAtARisingCost) {
+    StartOffline(kPassAndPlay);
+    Seat(1).ludoGameRoom = std::make_shared<networking::LudoGameRoom>(1, true, false, false, false);
+    GameManager::Instance()->payoutCrystal = 6;
+    Place(1, {10, 20, B, B});
+    LoadDice(1, {4});
+    Roll(1, 2);
+    host.TapWhenReady("Button-Undo");
+    host.TapWhenReady("Pawn 1-0");
+    EXPECT_EQ(Seat(1).GetPawn(0)->FinalTileIndex(), 14);
+    EXPECT_EQ(GameManager::Instance()->payoutCrystal, 4);
+
+    Roll(3, 1);
+    Roll(1, 2);
+    host.Wait(1);
+    EXPECT_FALSE(host.CanTap("Button-Undo")) << "the next one costs five";
 }
 
 TEST_F(OneDevice, HintsLetTapsThroughAndAreShownOnce) {

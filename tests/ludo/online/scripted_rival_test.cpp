@@ -1,10 +1,8 @@
 // Games against a bare room client, which sends exactly what a case needs and when.
 
-#include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "ludo/gameplay/rules/global_constants.h"
 #include "ludo/gameplay/seats/player_timer.h"
-#include "ludo/net/player_info.h"
 #include "tests/ludo/online/online_test.h"
 
 namespace qo::ludo::testing_support {
@@ -24,7 +22,8 @@ protected:
         host.Until([] { return Relay().IsInRoom(); }, 10);
         const std::string name = fmt::format("rival{}", rivals_.size());
         engine::RoomClient& client = *rivals_.emplace_back(std::make_unique<engine::RoomClient>());
-        client.Connect({.applicationId = networking::RelayManager::kApplicationId, .label = name, .identity = name});
+        client.Connect(
+            {.applicationId = networking::RelayManager::kApplicationId, .label = name, .identity = name});
         host.Until([&] { return client.IsConnected(); }, 2);
         client.JoinRoom(Relay().RoomName());
         host.Until([&] { return client.IsInRoom(); }, 2);
@@ -170,17 +169,22 @@ TEST_F(ScriptedRival, ANewMasterCarriesOnFromAnyPointOfATurn) {
 }
 
 TEST_F(ScriptedRival, ALoneMasterResumesWhereTheRoomSaysTheGameIs) {
+    ChooseGame(kPlayOnline, {"Sling"});
     Start();
     rival->LeaveRoom();
-    // The move ends on no six and no kill, so a roll that follows would be one too many.
-    StartTurnOn({{1, {10, B, B, B}}, {2, kAllInBase}}, 1);
-    Roll(1, 4);
-    host.Until([] { return Seat(1).GetPawn(0)->IsMoving(); });
-    host.Step();
-    LoseAndRegainConnection(1);
-    AwaitTurnOf(2);
-    EXPECT_THAT(Seat(1).Positions(), ElementsAre(14, B, B, B));
-    EXPECT_EQ(Seat(1).GetBoardTile(10)->GetPawnCount(), 0);
+    Room().SendExtraDiceIndiceUpdateEvent(1, {});
+    // Both moves end on 22, but only the one over the sling on 20 earns another roll.
+    for (const auto& [origin, nextActor] : {std::pair{17, 1}, {19, 2}}) {
+        StartTurnOn({{1, {origin, B, B, B}}, {2, kAllInBase}}, 1);
+        Roll(1, 3);
+        host.Until([] { return Seat(1).GetPawn(0)->IsMoving(); });
+        host.Step();
+        LoseAndRegainConnection(1);
+        host.Wait(0.5);
+        EXPECT_EQ(Room().GetCurrentTurnPlayerId(), nextActor);
+        EXPECT_THAT(Seat(1).Positions(), ElementsAre(22, B, B, B));
+        EXPECT_EQ(Seat(1).GetBoardTile(origin)->GetPawnCount(), 0);
+    }
 
     Room().SetCurrentTurnPlayerId(1);
     Room().SetGameState(GameState::TurnComplete);
@@ -217,6 +221,14 @@ TEST_F(ScriptedRival, TheClockCountsFromTheTurnsStampAndClosesTheDiceInItsLastSe
     EXPECT_FALSE(host.CanTap("Dice 1"));
     host.Wait(2);
     EXPECT_THAT(EventsFrom("1", 15), IsEmpty()) << "only the master rolls for the absent";
+}
+
+TEST_F(ScriptedRival, ASlowMasterHandsOverToAFasterClientAfterTenSecondsInARow) {
+    Start();
+    rival->SetPlayerProperties({{"ping", 20}});
+    host.Run("latency 250\nwait 9\nlatency 0\nwait 2\nlatency 250\nwait 9");
+    EXPECT_TRUE(Relay().IsMasterClient());
+    host.Until([this] { return rival->IsMaster(); }, 4);
 }
 
 TEST_F(ScriptedRival, ThreePlayersAreLaidOutByTurnOrderWhateverTheirIds) {

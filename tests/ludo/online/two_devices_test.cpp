@@ -1,6 +1,6 @@
 // Games against another real process.
 
-#include "ludo/gameplay/board/board_manager.h"
+#include "engine/ui/label.h"
 #include "tests/ludo/online/online_test.h"
 
 namespace qo::ludo::testing_support {
@@ -147,6 +147,8 @@ TEST_F(TwoDevices, AWinnerWhoIsCutOffDuringTheLastMoveIsPaidOnComingBack) {
     host.Until([] { return Seat(1).GetPawn(3)->IsMoving(); });
     host.Wait(0.3);
     LoseAndRegainConnection(5);
+    host.Until("Rank 1", 1);
+    EXPECT_EQ(host.TextOf("Rank 1"), "1st");
     host.Until("You win!", 3);
     ExpectSameTable();
     EXPECT_THAT(Requests("add-coins"), ElementsAre(HasSubstr("add-coins/1/1/1")));
@@ -167,10 +169,12 @@ TEST_F(TwoDevices, AnIdlePlayerIsPlayedFiveTimesAndThenDropped) {
     StartAsGuest();
     peer->Queue(fmt::format(kPlay, 400));
     for (int count = 1; count <= 5; ++count) {
-        host.Until(fmt::format("{}/5", count), 70);
+        host.Until([count] { return Seat(1).autoplayCounter->Text() == fmt::format("{}/5", count); }, 70);
+        EXPECT_TRUE(host.Shows("AutoPlays 1"));
         EXPECT_THAT(EventsFrom("2", 21), IsEmpty());
     }
-    host.Until("Dropped out of play due to inactivity", 70);
+    host.Until([] { return Seat(1).leftRoomObject->IsActive(); }, 70);
+    EXPECT_TRUE(host.Shows("Dropped out of play due to inactivity"));
     EXPECT_THAT(EventsFrom("2", 21), ElementsAre(HasSubstr("[2,0]")));
     EXPECT_THAT(EventsFrom("1", 15), IsEmpty());
     host.Wait(3);
