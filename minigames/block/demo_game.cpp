@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "engine/ui/image.h"
 #include "minigames/block/board/game_play.h"
 #include "minigames/block/board/timer.h"
 #include "minigames/block/shell/audio_manager.h"
@@ -49,7 +48,7 @@ void DemoGame::ResetGame() {
     hud.local.score->SetText("");
     hud.opponent.name->SetText("");
     hud.opponent.score->SetText("");
-    hud.opponent.avatar->GetObject().Get<engine::Image>()->sprite = defaultAvatar;
+    hud.opponent.avatar->SetPicture(defaultAvatar);
 }
 
 void DemoGame::UpdateScore() {

@@ -22,6 +22,7 @@ public:
     engine::Ref<Timer> timer;
     /// All of the game's own picture, which stays hidden behind the lobby until the match starts.
     engine::Ref<engine::Group> stage;
+    /// Left empty, an avatar shows the shared stand-in face.
     engine::Sprite defaultAvatar;
     /// The field of the test controls, and what they last read from it.
     engine::Ref<engine::InputField> ifScore;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/split.h"
 #include "minigames/block/board/game_play.h"
 #include "minigames/block/board/game_progress_manager.h"
 #include "minigames/block/board/score_manager.h"
@@ -38,7 +39,7 @@ void GameBoardGenerator::GenerateBoard() {
 void GameBoardGenerator::AdoptSavedSize() {
     const Vec2 room{TotalColumns, TotalRows};
     TotalRows = static_cast<int>(previousSessionData->blockGridInfo.size());
-    TotalColumns = static_cast<int>(Fields(previousSessionData->blockGridInfo.front(), ',').size());
+    TotalColumns = static_cast<int>(engine::Split(previousSessionData->blockGridInfo.front(), ",").size());
     const Vec2 share = room / Vec2{TotalColumns, TotalRows};
     BoardContent->SetLocalScale(std::min({1.0f, share.x, share.y}));
 }

@@ -1,10 +1,10 @@
 #include "engine/animation/tween.h"
+#include "engine/core/split.h"
 #include "framework/look/motion.h"
 #include "minigames/block/board/block_shape_spawner.h"
 #include "minigames/block/board/game_board_generator.h"
 #include "minigames/block/board/game_play.h"
 #include "minigames/block/demo_game.h"
-#include "minigames/block/rules/text_formats.h"
 #include "minigames/block/shell/audio_manager.h"
 #include "sdk/data/text.h"
 
@@ -22,7 +22,7 @@ constexpr double kBoardCheckDelaySeconds = 0.1;
 
 /// The squares' pictures are named by numbers from 1, and their effects listed in that order.
 int EffectOf(const engine::Sprite& square) {
-    return KUVSDK::ParseInt(Fields(square.Name(), '/').back()) - 1;
+    return KUVSDK::ParseInt(engine::Split(square.Name(), "/").back()) - 1;
 }
 
 }  // namespace

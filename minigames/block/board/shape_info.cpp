@@ -1,7 +1,7 @@
 #include "minigames/block/board/shape_info.h"
 
+#include "engine/core/split.h"
 #include "engine/ui/image.h"
-#include "minigames/block/rules/text_formats.h"
 #include "sdk/data/text.h"
 
 namespace BlockBuilder {
@@ -9,7 +9,7 @@ namespace BlockBuilder {
 void ShapeInfo::CreateBlockList() {
     ShapeBlocks.clear();
     GetObject().Walk(engine::Among::All, [this](engine::Object& object) {
-        const std::vector<std::string_view> parts = Fields(object.Name(), '-');
+        const std::vector<std::string_view> parts = engine::Split(object.Name(), "-");
         if (&object == &GetObject() || parts.size() != 3) return;
         ShapeBlocks.push_back({object, KUVSDK::ParseInt(parts[1]), KUVSDK::ParseInt(parts[2])});
     });

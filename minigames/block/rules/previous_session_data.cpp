@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/core/split.h"
 #include "minigames/block/rules/text_formats.h"
 #include "sdk/data/text.h"
 
@@ -103,7 +104,7 @@ std::optional<std::string> WriteRecord(const PreviousSessionData& game, std::str
 bool IsPlayable(const PreviousSessionData& game, const RecordLimits& limits) {
     const bool hasGrid = !game.blockGridInfo.empty();
     const auto rows = hasGrid ? std::ssize(game.blockGridInfo) : limits.rows;
-    const auto columns = hasGrid ? std::ssize(Fields(game.blockGridInfo.front(), ',')) : limits.columns;
+    const auto columns = hasGrid ? std::ssize(engine::Split(game.blockGridInfo.front(), ",")) : limits.columns;
 
     const auto namesKnownShapes = [&limits](const std::string& ids) {
         return std::ranges::all_of(ParseNumbers(ids),
@@ -113,9 +114,9 @@ bool IsPlayable(const PreviousSessionData& game, const RecordLimits& limits) {
         return bomb.rowID >= 0 && bomb.rowID < rows && bomb.columnID >= 0 && bomb.columnID < columns;
     };
     return std::max(rows, columns) <= kLargestGridSide &&
-           std::max(game.score, game.movesCount) <= kLargestCount &&
+           std::max({game.score, game.movesCount, game.remainingTime}) <= kLargestCount &&
            std::min(game.score, game.movesCount) >= 0 &&
-           std::ssize(Fields(game.shapeInfo, ',')) <= limits.slots && namesKnownShapes(game.shapeInfo) &&
+           std::ssize(engine::Split(game.shapeInfo, ",")) <= limits.slots && namesKnownShapes(game.shapeInfo) &&
            std::ranges::all_of(game.blockGridInfo, namesKnownShapes) &&
            std::ranges::all_of(game.placedBombInfo, isOnGrid);
 }

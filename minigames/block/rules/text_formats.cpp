@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/split.h"
 #include "sdk/data/text.h"
 
 namespace BlockBuilder {
@@ -23,19 +24,9 @@ std::string FormatCoins(int coins) {
     return text;
 }
 
-std::vector<std::string_view> Fields(std::string_view text, char separator) {
-    std::vector<std::string_view> fields;
-    for (size_t end = text.find(separator); end != text.npos; end = text.find(separator)) {
-        fields.push_back(text.substr(0, end));
-        text.remove_prefix(end + 1);
-    }
-    fields.push_back(text);
-    return fields;
-}
-
 std::vector<int> ParseNumbers(std::string_view text) {
     std::vector<int> numbers;
-    for (const std::string_view field : Fields(text, ',')) numbers.push_back(KUVSDK::ParseInt(field));
+    for (const std::string_view field : engine::Split(text, ",")) numbers.push_back(KUVSDK::ParseInt(field));
     return numbers;
 }
 

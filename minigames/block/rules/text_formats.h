@@ -10,8 +10,6 @@ namespace BlockBuilder {
 std::string FormatClock(double seconds);
 /// 1234 reads "1,234". Only significant digits are written, so 0 reads "".
 std::string FormatCoins(int coins);
-/// There is always one more than there are separators.
-std::vector<std::string_view> Fields(std::string_view text, char separator);
 /// Comma-separated numbers; a field that is none reads as 0.
 std::vector<int> ParseNumbers(std::string_view text);
 std::string JoinNumbers(const std::vector<int>& numbers);

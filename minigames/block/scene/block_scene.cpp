@@ -1,3 +1,4 @@
+#include "engine/device/device.h"
 #include "framework/look/look.h"
 #include "minigames/block/board/timer.h"
 #include "minigames/block/demo_game.h"
@@ -58,9 +59,7 @@ void AddGameInfo(Ref<Object> managers, Venue venue) {
         info->gameModesInfo.push_back(
             {NameOf(mode), mode, static_cast<int>(info->gameModesInfo.size()), isOffered});
     }
-    info->ReviewURL_Google = "https://movra.example/review/android";
-    info->ReviewURL_iOS = "https://movra.example/review/ios";
-    info->AboutURL = "https://movra.example/about";
+    info->ReviewURL_Google = engine::Device::Option(GameInfo::kReviewUrlOption);
 }
 
 void AddAudio(Ref<Object> managers, Ref<engine::Speaker> musicSpeaker) {

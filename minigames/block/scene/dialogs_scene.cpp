@@ -6,6 +6,7 @@
 #include "minigames/block/shell/dialogs.h"
 #include "minigames/block/shell/game_over.h"
 #include "minigames/block/shell/help.h"
+#include "minigames/block/shell/paused_screen.h"
 #include "minigames/block/shell/popup_animation.h"
 #include "minigames/block/shell/stack_manager.h"
 

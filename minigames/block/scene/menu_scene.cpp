@@ -2,6 +2,8 @@
 #include "minigames/block/scene/widgets.h"
 #include "minigames/block/shell/coins.h"
 #include "minigames/block/shell/main_screen.h"
+#include "minigames/block/shell/option_panel.h"
+#include "minigames/block/shell/select_mode.h"
 #include "minigames/block/shell/stack_manager.h"
 #include "minigames/common/match_hud.h"
 

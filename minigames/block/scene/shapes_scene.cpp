@@ -1,12 +1,12 @@
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
+#include "engine/core/split.h"
 #include "engine/render/particles.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "minigames/block/board/auto_destroy.h"
 #include "minigames/block/board/shape_info.h"
-#include "minigames/block/rules/text_formats.h"
 #include "minigames/block/scene/templates.h"
 
 namespace BlockBuilder {
@@ -72,7 +72,7 @@ void BuildShape(Ref<Object> root, int id) {
     root->Add<engine::Image>(engine::Sprite(), engine::kClear)->takesTaps = true;
     root->Add<ShapeInfo>()->ShapeID = id;
 
-    const std::vector<std::string_view> rows = Fields(design.squares, '/');
+    const std::vector<std::string_view> rows = engine::Split(design.squares, "/");
     const Vec2 middle = Vec2{rows.front().size() - 1, rows.size() - 1} / 2.0f;
     for (size_t row = 0; row < rows.size(); ++row) {
         for (size_t column = 0; column < rows[row].size(); ++column) {

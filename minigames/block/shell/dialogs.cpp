@@ -1,7 +1,5 @@
 #include "minigames/block/shell/dialogs.h"
 
-#include "minigames/block/board/game_play.h"
-#include "minigames/block/board/timer.h"
 #include "minigames/block/shell/game_controller.h"
 #include "minigames/block/shell/game_info.h"
 #include "minigames/block/shell/input_manager.h"
@@ -18,8 +16,8 @@ void PressRestart() {
 }
 
 void PressRate() {
-    if (AcceptButtonPress() && GameController::isInternetAvailable())
-        engine::Device::OpenUrl(GameInfo::ReviewURL);
+    if (!AcceptButtonPress() || GameInfo::ReviewURL.empty()) return;
+    if (GameController::isInternetAvailable()) engine::Device::OpenUrl(GameInfo::ReviewURL);
 }
 
 void Settings::OnSelectLanguageButtonPressed() {
@@ -33,24 +31,6 @@ void QuitconfirmGame::OnQuitButtonPressed() {
     if (!AcceptButtonPress()) return;
     GameController::Instance()->QuitGame();
     StackManager::Instance()->OnBackButtonPressed();
-}
-
-void PausedScreen::OnHomeButtonPressed() {
-    if (!AcceptButtonPress()) return;
-    hasGameExit = true;
-    StackManager::Instance()->OnBackButtonPressed();
-    StackManager::Instance()->CloseGameplay();
-}
-
-void PausedScreen::OnEnable() {
-    const engine::Ref<GamePlay> play = GamePlay::Current();
-    if (!play || !HasTimeBar(GameController::gameMode)) return;
-    pausedTimer_ = play->timeSlider;
-    pausedTimer_->PauseTimer();
-}
-
-void PausedScreen::OnDisable() {
-    if (pausedTimer_ && !hasGameExit && !engine::Scene::IsTearingDown()) pausedTimer_->ResumeTimer();
 }
 
 }  // namespace BlockBuilder

@@ -4,8 +4,6 @@
 
 namespace BlockBuilder {
 
-class Timer;
-
 // What several windows' buttons do, the input lock and the click included.
 void PressBack();
 void PressRestart();
@@ -30,21 +28,6 @@ class QuitconfirmGame : public engine::Component {
 public:
     void OnStayButtonPressed() { PressBack(); }
     void OnQuitButtonPressed();
-};
-
-/// Holds the mode timer while it is up. The clock of a tournament runs on.
-class PausedScreen : public Dialog {
-public:
-    bool hasGameExit = false;
-
-    void OnHomeButtonPressed();
-    void OnResetButtonPressed() { PressRestart(); }
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-
-    engine::Ref<Timer> pausedTimer_;
 };
 
 }  // namespace BlockBuilder

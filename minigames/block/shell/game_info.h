@@ -19,6 +19,10 @@ struct GameModesInfo {
 /// The modes on offer and the game's web addresses.
 class GameInfo : public Singleton<GameInfo> {
 public:
+    /// The module's option that holds the address of the store's review page.
+    static constexpr const char* kReviewUrlOption = "BlockReviewUrl";
+
+    /// What the rate buttons open. While it is empty they only click.
     static inline std::string ReviewURL;
 
     std::vector<GameModesInfo> gameModesInfo;

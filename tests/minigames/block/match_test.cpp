@@ -3,7 +3,9 @@
 #include "minigames/block/board/timer.h"
 #include "minigames/block/demo_game.h"
 #include "minigames/block/shell/game_controller.h"
+#include "minigames/common/match_hud.h"
 #include "sdk/session/kuv_manager.h"
+#include "sdk/ui/web_image.h"
 #include "tests/minigames/block/puzzle_test.h"
 
 namespace BlockBuilder {
@@ -131,6 +133,15 @@ TEST_F(BlockMatch, NothingSoundsWhenThePlayerHasSoundOff) {
     StartMatch({"GameSoundOn=false"});
     GetStuck();
     host.Until("GameOver");
+}
+
+TEST_F(BlockMatch, AResetFromTheSessionBlanksThePlayersStrip) {
+    const minigames::MatchHud& hud = *StartMatch().hud;
+    ASSERT_NE(hud.opponent.name->Text(), "");
+    hud.opponent.avatar->SetPicture(engine::Sprite("block/logo"));
+    KUVSDK::KUVManager::Instance->OnGameReset.Raise();
+    EXPECT_EQ(hud.local.score->Text() + hud.opponent.name->Text() + hud.opponent.score->Text(), "");
+    EXPECT_FALSE(hud.opponent.avatar->sprite);
 }
 
 TEST_F(BlockMatch, TheTestControlsReportAndSubmitWhatIsTyped) {

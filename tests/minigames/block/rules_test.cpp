@@ -70,6 +70,7 @@ TEST(BlockRecord, OneThatIsDamagedOrBeyondTheBoardIsRefused) {
         {"columnID=\"1\"", "columnID=\"-1\""},
         {"<Row>-1,2", "<Row>-1" + std::string(500, ',')},
         {"135", "2147483647"},
+        {">42<", ">2147483647<"},
     };
     for (const auto& [part, replacement] : faults) {
         EXPECT_FALSE(isTaken(part, replacement)) << part << " -> " << replacement;

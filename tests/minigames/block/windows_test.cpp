@@ -2,9 +2,10 @@
 #include "engine/device/settings.h"
 #include "minigames/block/shell/background_music.h"
 #include "minigames/block/shell/coins.h"
-#include "minigames/block/shell/dialogs.h"
+#include "minigames/block/shell/game_info.h"
 #include "minigames/block/shell/help.h"
 #include "minigames/block/shell/input_manager.h"
+#include "minigames/block/shell/paused_screen.h"
 #include "tests/minigames/block/puzzle_test.h"
 
 namespace BlockBuilder {
@@ -97,14 +98,23 @@ TEST_F(BlockWindows, TheSwitchesSilenceMusicAndSoundApart) {
     EXPECT_TRUE(music->IsPlaying());
 }
 
-TEST_F(BlockWindows, RatingNeedsANetworkAndQuittingAConfirmation) {
+TEST_F(BlockWindows, RatingNeedsAnAddressAndANetwork) {
+    OpenMenu();
+    Press("Button-Rate");
+    EXPECT_TRUE(host.Calls("open-url").empty());
+
+    const std::string address = "https://store.example/review";
+    host.options.moduleOptions.push_back({GameInfo::kReviewUrlOption, address});
     OpenMenu();
     host.Run("network off");
     Press("Button-Rate");
     host.Run("network on");
     Press("Button-Rate");
-    EXPECT_THAT(host.Calls("open-url"), ElementsAre(testing::StartsWith("https://")));
+    EXPECT_THAT(host.Calls("open-url"), ElementsAre(address));
+}
 
+TEST_F(BlockWindows, QuittingNeedsAConfirmation) {
+    OpenMenu();
     Press("Button-Leave");
     Press("Button-Quit");
     EXPECT_TRUE(host.Calls("exit").empty());

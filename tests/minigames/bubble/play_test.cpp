@@ -107,6 +107,33 @@ TEST_F(BubblePlay, ABankShotScoresItsRewardsAtOnceAndItsBubblesLater) {
     EXPECT_EQ(host.TextOf("AsyncScore"), std::to_string(rewards + 50));
 }
 
+TEST_F(BubblePlay, AShotUpAChannelKeepsBouncingAboveTheScreen) {
+    Begin();
+    // One thread of bubbles down the left side; the shot is let loose high up, towards the right wall.
+    Lay(Table(30, {1}));
+    const auto shot = Game()._loadedBubble;
+    Game().ShootBubble(Towards(60));
+    shot->GetObject().SetPosition({kRightBounceX - 0.1f, TopWall + 1, 0});
+    host.Step(4);
+    EXPECT_LT(shot->Position().x, kRightBounceX);
+}
+
+TEST_F(BubblePlay, AShotThroughTheBottomBreaksWithoutHoldingUpTheNext) {
+    Begin();
+    const auto lost = Game()._loadedBubble;
+    Game().ShootBubble(Towards(-90));
+    Game().LoadBubbleBullet();
+    const auto next = Game()._loadedBubble;
+    next->StopRoutines();
+    Game().ShootBubble(Towards(90));
+    const float startY = next->Position().y;
+    host.Step(5);
+    EXPECT_THAT(Game()._flyingBubbles, testing::ElementsAre(next));
+    EXPECT_NEAR(next->Position().y - startY, 5 * next->velocity.y, 0.01);
+    EXPECT_TRUE(lost->markedToKill);
+    EXPECT_EQ(Game().match->LivesLost(), 0);
+}
+
 TEST_F(BubblePlay, BelowTheLineAReleaseCancelsAndATapSwaps) {
     Begin();
     const auto loaded = Game()._loadedBubble;
