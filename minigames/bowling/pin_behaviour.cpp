@@ -13,6 +13,8 @@ namespace bowling {
 namespace {
 
 constexpr float kDownDegrees = 50;
+/// More than a wobble lowers a pin, and less than a gutter does.
+constexpr float kOffDeckDrop = 0.5f;
 constexpr float kSparkDegrees = 80;
 constexpr float kSparkHeight = 0.5f;
 constexpr float kSparkScale = 3;
@@ -64,8 +66,14 @@ float PinBehaviour::DegreesFromLying() const {
     return std::abs(engine::DeltaAngle(0, GetObject().LocalEuler().x));
 }
 
+bool PinBehaviour::HasFallen() const {
+    // A pin may slide into a gutter or the pit without ever tipping over.
+    const bool isOffDeck = GetObject().LocalPosition().y < startPos.y - kOffDeckDrop;
+    return isOffDeck || DegreesFromLying() <= kDownDegrees;
+}
+
 void PinBehaviour::OnFrame() {
-    if (Q || *ScoreBoard::isScoreBoardActive || DegreesFromLying() > kDownDegrees) return;
+    if (Q || *ScoreBoard::isScoreBoardActive || !HasFallen()) return;
     Q = true;
     SetDown(true);
     if (*score::scoreCalculated) *score::shouldRecalculate = true;

@@ -35,6 +35,7 @@ private:
     void SetDown(bool down) const;
     /// 90 when it stands and 0 when it lies.
     float DegreesFromLying() const;
+    bool HasFallen() const;
 
     engine::Vec3 startPos;
     engine::Quat startRot;

@@ -104,7 +104,8 @@ std::optional<std::string> WriteRecord(const PreviousSessionData& game, std::str
 bool IsPlayable(const PreviousSessionData& game, const RecordLimits& limits) {
     const bool hasGrid = !game.blockGridInfo.empty();
     const auto rows = hasGrid ? std::ssize(game.blockGridInfo) : limits.rows;
-    const auto columns = hasGrid ? std::ssize(engine::Split(game.blockGridInfo.front(), ",")) : limits.columns;
+    const auto columns =
+        hasGrid ? std::ssize(engine::Split(game.blockGridInfo.front(), ",")) : limits.columns;
 
     const auto namesKnownShapes = [&limits](const std::string& ids) {
         return std::ranges::all_of(ParseNumbers(ids),
@@ -116,8 +117,8 @@ bool IsPlayable(const PreviousSessionData& game, const RecordLimits& limits) {
     return std::max(rows, columns) <= kLargestGridSide &&
            std::max({game.score, game.movesCount, game.remainingTime}) <= kLargestCount &&
            std::min(game.score, game.movesCount) >= 0 &&
-           std::ssize(engine::Split(game.shapeInfo, ",")) <= limits.slots && namesKnownShapes(game.shapeInfo) &&
-           std::ranges::all_of(game.blockGridInfo, namesKnownShapes) &&
+           std::ssize(engine::Split(game.shapeInfo, ",")) <= limits.slots &&
+           namesKnownShapes(game.shapeInfo) && std::ranges::all_of(game.blockGridInfo, namesKnownShapes) &&
            std::ranges::all_of(game.placedBombInfo, isOnGrid);
 }
 

@@ -5,6 +5,7 @@
 #include "minigames/bowling/ball.h"
 #include "minigames/bowling/bowling_score.h"
 #include "minigames/bowling/camera_follow.h"
+#include "minigames/bowling/lane.h"
 #include "minigames/bowling/pin_behaviour.h"
 #include "minigames/bowling/player_timer.h"
 #include "minigames/bowling/score.h"
@@ -132,6 +133,23 @@ TEST_F(Bowling, TheLineAndTheCurveDecideWhatFalls) {
         EXPECT_LE(minigames::Match::Current()->Score(), test.mostPins);
         EXPECT_EQ(host.Calls("vibrate").size(), test.mostPins > 0 ? 1u : 0u);
     }
+}
+
+TEST_F(Bowling, APinThatLeavesTheDeckUprightIsDown) {
+    StartPractised();
+    engine::Object& pin = host.Find<PinBehaviour>()->GetObject();
+    pin.SetPosition({lane::kHalfWidth + lane::kGutterRadius, pin.Position().y, pin.Position().z});
+    host.Wait(0.4);
+    ASSERT_GT(std::abs(engine::DeltaAngle(0, pin.LocalEuler().x)), 60);
+    EXPECT_EQ(PinBehaviour::RemainingPins(), 9);
+
+    Score(0);
+    WaitForNextRoll();
+    EXPECT_EQ(PinsOnDeck(), 9);
+    Score(0);
+    WaitForNextRoll();
+    host.Wait(0.5);
+    EXPECT_EQ(PinBehaviour::RemainingPins(), 10);
 }
 
 TEST_F(Bowling, ACornerPinCanBePickedUpForASpare) {

@@ -122,14 +122,17 @@ TEST_F(BubblePlay, AShotThroughTheBottomBreaksWithoutHoldingUpTheNext) {
     Begin();
     const auto lost = Game()._loadedBubble;
     Game().ShootBubble(Towards(-90));
-    Game().LoadBubbleBullet();
-    const auto next = Game()._loadedBubble;
-    next->StopRoutines();
-    Game().ShootBubble(Towards(90));
-    const float startY = next->Position().y;
+    for (int follower = 0; follower < 2; ++follower) {
+        Game().LoadBubbleBullet();
+        Game()._loadedBubble->StopRoutines();
+        Game()._loadedBubble->GetObject().SetPosition(Launcher());
+        Game().ShootBubble(Towards(90));
+    }
     host.Step(5);
-    EXPECT_THAT(Game()._flyingBubbles, testing::ElementsAre(next));
-    EXPECT_NEAR(next->Position().y - startY, 5 * next->velocity.y, 0.01);
+    ASSERT_EQ(Game()._flyingBubbles.size(), 2);
+    for (const auto& shot : Game()._flyingBubbles) {
+        EXPECT_NEAR(shot->Position().y - Launcher().y, 5 * shot->velocity.y, 0.01);
+    }
     EXPECT_TRUE(lost->markedToKill);
     EXPECT_EQ(Game().match->LivesLost(), 0);
 }
