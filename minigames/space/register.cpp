@@ -10,7 +10,9 @@ namespace space {
 namespace {
 
 engine::Ref<KUVSDK::BotBase> MakeBot(engine::Object& /*holder*/) {
-    const auto copy = engine::Instantiate(SpaceShooter::LevelManager::instance->bot);
+    // The SDK's bot check asks for a bot in a scene of its own, which has no level.
+    const auto level = SpaceShooter::LevelManager::instance;
+    const auto copy = engine::Instantiate(level ? level->bot : SpaceShooter::BotTemplate());
     const auto bot = copy->Get<SpaceShooter::BotBehavior>();
     bot->Initialize();
     return bot;

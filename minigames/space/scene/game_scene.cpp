@@ -39,18 +39,6 @@ KUVSDK::GamePresentation Presentation() {
             .botData = {.TotalGameTime = kMatchSeconds, .MinBotScore = {1200, 2600}}};
 }
 
-engine::Template BotTemplate() {
-    return {"Bot", [](Ref<Object> object) {
-                const auto bot = object->Add<BotBehavior>();
-                bot->wavesCooldown = {2, 2.5f, 3};
-                bot->powerUpRate = {8, 9, 10};
-                bot->baseScores = {50, 70, 90};
-                bot->scoreRate = {0.9f, 1.1f, 1.3f};
-                bot->effectivness = {{1, 0.8f}, {10, 1.5f}};
-                bot->SetEnabled(false);
-            }};
-}
-
 void AddCamera(PlayerController& player) {
     const Ref<Object> object = Object::Create("Camera");
     object->SetPosition({0, 0, -10});
@@ -64,11 +52,13 @@ void AddCamera(PlayerController& player) {
     player.cameraShake->shakeAmount = 0.1f;
 }
 
-Ref<engine::Label> AddHealthText() {
+Ref<engine::Label> AddHealthText(Ref<minigames::Match> match) {
     const auto safe = look::SafeArea(engine::AddCanvas("ShipHud", minigames::kHudSortOrder - 1));
     const auto pill =
-        look::Pill(safe, "", {170, 76}).Named("Health").Dock(look::anchor::kBottomLeft, {24, 24});
+        look::Pill(safe, "", {170, 76}).Named("Health").Dock(look::anchor::kBottomLeft, {24, 24}).Hidden();
     pill->picture = engine::Sprite("space/ship");
+    // An asynchronous battle shows its lives as hearts, which a hit takes while it leaves the health alone.
+    match->Started.Listen(*pill, [pill, match] { pill->GetObject().SetActive(!match->IsAsync()); });
     return pill;
 }
 
@@ -95,6 +85,18 @@ void SetUpPhysics() {
 
 }  // namespace
 
+engine::Template BotTemplate() {
+    return {"Bot", [](Ref<Object> object) {
+                const auto bot = object->Add<BotBehavior>();
+                bot->wavesCooldown = {2, 2.5f, 3};
+                bot->powerUpRate = {8, 9, 10};
+                bot->baseScores = {50, 70, 90};
+                bot->scoreRate = {0.9f, 1.1f, 1.3f};
+                bot->effectivness = {{1, 0.8f}, {10, 1.5f}};
+                bot->SetEnabled(false);
+            }};
+}
+
 void BuildGameScene() {
     SetUpPhysics();
     AddSky();
@@ -110,7 +112,7 @@ void BuildGameScene() {
     level->bot = BotTemplate();
     level->powerUp = PowerUpTemplate();
     level->healthBar = HealthBarTemplate();
-    level->healthTxt = AddHealthText();
+    level->healthTxt = AddHealthText(match);
     AddPools(*level);
     AddWaves(*level);
 

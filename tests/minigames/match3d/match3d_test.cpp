@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <set>
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -11,11 +12,13 @@
 #include "minigames/match3d/item.h"
 #include "minigames/match3d/match_check.h"
 #include "minigames/match3d/toys/toys.h"
+#include "sdk/bots/kuv_score_simulator.h"
 #include "tests/minigames/common/match_flow.h"
 
 namespace Match3D {
 namespace {
 
+using engine::Object;
 using engine::Ref;
 using engine::Refs;
 using engine::Vec2;
@@ -227,6 +230,43 @@ TEST_F(Match3DTest, TheEndDropsWhatIsHeldAndAPairStillMeetingScoresNothing) {
     host.Wait(0.5);
     EXPECT_FALSE(held->IsHeld());
     EXPECT_EQ(match.Score(), 0);
+}
+
+TEST_F(Match3DTest, AfterAnyFlurryOnTheTrayTheSlotHoldsJustWhatLiesOnIt) {
+    const Match& match = Begin();
+    host.Wait(kSettleSeconds);
+    const size_t toys = Items().size();
+    const Vec2 tray = host.OnScreen(Slot()->Matchpoint->Position());
+    for (int round = 0; round < 20 && GameManager::instance->lvlSegmentIndex == 0; ++round) {
+        for (int move = 0; move < 3; ++move) {
+            const bool takesBack = engine::Random().Value() < 0.4f;
+            const Refs<item> items = Items();
+            const Object& taken = takesBack ? *Slot()->PointA : engine::Random().Pick(items)->GetObject();
+            host.Down(host.OnScreen(taken.Position()));
+            host.Move(tray + Vec2{engine::Random().Range(-350.0f, 350.0f), takesBack ? 700 : 0});
+            host.Up();
+            host.Step(engine::Random().Range(0, 8));
+        }
+        host.Wait(1);
+        Refs<item> frozen = Items();
+        std::erase_if(frozen, [](const Ref<item>& toy) { return !toy->IsFrozen(); });
+        ASSERT_EQ(frozen, Slot()->PlaceObject);
+        if (GameManager::instance->lvlSegmentIndex == 0) {
+            ASSERT_EQ(match.Score(), static_cast<int>(toys - Items().size()) / 2 * 100);
+        }
+    }
+}
+
+TEST_F(Match3DTest, TheBotKeepsLevelWithThePlayerOrOnePairAhead) {
+    Match& match = Begin();
+    const auto bot = KUVSDK::KUVScoreSimulator::instance->botBehaviour;
+    std::set<int> leads;
+    bot->OnBotScoreChanged.Listen(*bot, [&](int score) {
+        leads.insert(score - match.Score());
+        match.AddScore(200);
+    });
+    host.Until([&] { return leads.size() >= 2; });
+    EXPECT_THAT(leads, ElementsAre(0, 100));
 }
 
 TEST_F(Match3DTest, RoughHandlingLosesNoToyOnAnyShapeOfScreen) {

@@ -189,6 +189,31 @@ TEST_F(SpaceTest, AShieldDestroysWhatItRamsAndTheThirdBareHitEndsAnAsynchronousB
     EXPECT_EQ(host.TextOf("CurrentScore"), "50");
 }
 
+TEST_F(SpaceTest, TheHealthIsNotShownBesideTheHeartsOfAnAsynchronousBattle) {
+    BeginQuiet({});
+    EXPECT_EQ(host.TextOf("Health"), "3");
+    BeginQuiet();
+    EXPECT_FALSE(host.Shows("Health"));
+}
+
+TEST_F(SpaceTest, AFallingPowerUpGivesALevelOrAShieldToTheShipThatItMeets) {
+    BeginQuiet();
+    std::set<PowerUp> kinds;
+    for (int drop = 0; drop < 30 && kinds.size() < 2; ++drop) {
+        Ship().level = 1;
+        Ship().RemoveShield();
+        const auto gift =
+            engine::Instantiate(Level().powerUp, ShipPosition() + engine::kUp * 2.0f)->Get<PowerUpObject>();
+        host.Step(2);
+        const PowerUp kind = gift->powerUp;
+        host.Until([&] { return !gift; }, 0.5);
+        EXPECT_EQ(Ship().level, kind == PowerUp::levelUp ? 2 : 1);
+        EXPECT_EQ(Ship().hasShield, kind == PowerUp::Shield);
+        kinds.insert(kind);
+    }
+    EXPECT_THAT(kinds, testing::ElementsAre(PowerUp::Shield, PowerUp::levelUp));
+}
+
 TEST_F(SpaceTest, ASettlingWaveFillsTheGridAndADiverReturnsToItsSlot) {
     BeginQuiet();
     SendWave(std::vector<int>(9, kScout), true);
@@ -309,6 +334,11 @@ TEST_F(SpaceTest, TheBotShadowsThePlayerEvenAfterItIsToldToStop) {
     EXPECT_THAT(scores, testing::IsSubsetOf({400, 500, 650}));
 }
 
+TEST_F(SpaceTest, TheBotCanBeMadeInASceneWithoutALevel) {
+    host.Start("space", {"SceneName=BotCheck"});
+    host.Until([&] { return static_cast<bool>(host.Find<BotBehavior>()); }, 2);
+}
+
 TEST_F(SpaceTest, TheBotsModelScoresPowersUpAndCanLose) {
     BeginQuiet();
     const auto bot = engine::Instantiate(Level().bot)->Get<BotBehavior>();
@@ -341,7 +371,7 @@ TEST_F(SpaceTest, ThePhaseSpawnerWaitsThenGoesRoundItsKinds) {
 }
 
 TEST_F(SpaceTest, TheDragProbeFollowsTheFingerAndNamesItsContact) {
-    BeginQuiet();
+    BeginQuiet({});
     const Ref<Object> probe = Object::Create("Probe");
     AddSensor(probe, kFallingLayer, 0.6f);
     probe->Add<Dragg>()->text = Level().healthTxt;
