@@ -88,14 +88,14 @@ void Bot::StartSearch(int timeMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeMs);
     cancelSearchTimer = std::thread([this, deadline] {
         std::unique_lock lock(mutex);
-        if (!stateChanged.wait_until(lock, deadline, [this] { return !search; })) searcher.EndSearch();
+        if (!stateChanged.wait_until(lock, deadline, [this] { return !search; })) EndSearch();
     });
 }
 
 void Bot::StopThinking() {
     // Joining the timer here is what keeps it from ever ending a later search.
     if (!cancelSearchTimer.joinable()) return;
-    searcher.EndSearch();
+    EndSearch();
     cancelSearchTimer.join();
     std::unique_lock lock(mutex);
     stateChanged.wait(lock, [this] { return !search; });

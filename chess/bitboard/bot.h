@@ -38,6 +38,8 @@ public:
     int ChooseThinkTime(int timeRemainingWhiteMs, int timeRemainingBlackMs, int incrementWhiteMs,
                         int incrementBlackMs);
     void ThinkTimed(int timeMs);
+    /// Tells a running search to report, without waiting for it.
+    void EndSearch() { searcher.EndSearch(); }
     /// Returns once a running search has reported the best move it has found so far.
     void StopThinking();
     /// Stops, and ends the search thread for good.

@@ -80,6 +80,15 @@ void MoveOrdering::Clear() {
     ClearKillers();
 }
 
+void MoveOrdering::Sort(std::span<Move> moves, std::span<int> scores) {
+    for (std::size_t next = 1; next < moves.size(); ++next) {
+        for (std::size_t at = next; at > 0 && scores[at - 1] < scores[at]; --at) {
+            std::swap(moves[at - 1], moves[at]);
+            std::swap(scores[at - 1], scores[at]);
+        }
+    }
+}
+
 // Not std::sort: the order of equal scores decides between equal moves, and must be the same everywhere.
 void MoveOrdering::Quicksort(std::span<Move> moves, int low, int high) {
     while (low < high) {

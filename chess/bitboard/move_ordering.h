@@ -45,6 +45,8 @@ public:
     /// The score at that place of the last ordering, and the kind of move it suggests.
     std::string GetScore(int index) const;
     static int GetPieceValue(int pieceType);
+    /// Puts moves and their scores in descending order by exchanging neighbours: slow, but it keeps ties.
+    static void Sort(std::span<Move> moves, std::span<int> scores);
 
 private:
     void Quicksort(std::span<Move> moves, int low, int high);

@@ -1,6 +1,7 @@
 // The room and player properties that RelayGameplayManager reads and writes. Any peer can write a room
 // property, so one of the wrong type or out of range reads as absent.
 
+#include "engine/net/seat_arrangement.h"
 #include "framework/text/string_color_extension.h"
 #include "ludo/gameplay/rules/gameplay_utility.h"
 #include "ludo/gameplay/rules/global_constants.h"
@@ -16,7 +17,6 @@ using namespace gameplay::GlobalConstants;
 using wire::IntArray;
 
 constexpr int kUnknownPingMilliseconds = 500;
-constexpr int kEmptySeat = 0;
 
 RelayManager& Relay() {
     return *RelayManager::Instance();
@@ -84,14 +84,7 @@ void RelayGameplayManager::SetupInitialRoomProperties() {
 }
 
 IntArray RelayGameplayManager::GetSeatArrangements(const IntArray& allRealPlayers, const IntArray& botsIds) {
-    IntArray ids = allRealPlayers;
-    ids.insert(ids.end(), botsIds.begin(), botsIds.end());
-    switch (ids.size()) {
-        case 2: return {ids[0], kEmptySeat, ids[1], kEmptySeat};
-        case 3: return {ids[0], ids[1], ids[2], kEmptySeat};
-        case 4: return ids;
-        default: return {};
-    }
+    return engine::ArrangeSeats(allRealPlayers, botsIds);
 }
 
 IntArray RelayGameplayManager::GetPlayerTurnOrder() const {

@@ -2,6 +2,7 @@
 
 #include "chess/app/net/relay_manager.h"
 #include "chess/app/session/global_constants.h"
+#include "engine/net/seat_arrangement.h"
 #include "framework/text/string_color_extension.h"
 
 namespace ReDuzur::Networking {
@@ -10,8 +11,6 @@ namespace {
 using namespace GlobalConstants;
 using wire::IntArray;
 
-constexpr std::size_t kSeats = 4;
-constexpr int kEmptySeat = 0;
 const IntArray kPawnsAtHome{-1, -1, -1, -1};
 
 template <class T>
@@ -142,12 +141,7 @@ std::string RelayGameplayManager::PlayerInfoKey(int actorNo) {
 }
 
 IntArray RelayGameplayManager::GetSeatArrangements(const IntArray& allRealPlayers, const IntArray& botsIds) {
-    IntArray seats = Joined(allRealPlayers, botsIds);
-    // Two players sit opposite each other.
-    if (seats.size() == 2) return {seats[0], kEmptySeat, seats[1], kEmptySeat};
-    if (seats.size() < 2 || seats.size() > kSeats) return {};
-    seats.resize(kSeats, kEmptySeat);
-    return seats;
+    return engine::ArrangeSeats(allRealPlayers, botsIds);
 }
 
 }  // namespace ReDuzur::Networking

@@ -7,7 +7,7 @@ namespace ReDuzur {
 
 void QuitToHost(std::string_view logLine) {
     Log::Error("{}", logLine);
-    QoTokenManager::Instance()->AfterTournamentReport([] {
+    QoTokenManager::Instance()->AfterPendingCalls([] {
         Log::Info("Quit Called...");
         engine::Device::QuitToHost();
     });

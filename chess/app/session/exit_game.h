@@ -4,7 +4,7 @@
 
 namespace ReDuzur {
 
-/// Hands control back to the host, after a tournament report that is on its way has had its chance to arrive.
+/// Hands control back to the host, once a payout or report that is on its way has had its chance to arrive.
 void QuitToHost(std::string_view logLine = "shouldExit");
 
 }  // namespace ReDuzur

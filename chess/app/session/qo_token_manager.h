@@ -20,7 +20,8 @@ public:
                            Callback OnFail = {});
     void DeductCoinsReq(int userId, const std::string& acessToken, int tableId, Callback onSuccess = {},
                         Callback OnFail = {});
-    /// These two name no row: the backend remembers what it charged.
+    /// These two name no row: the backend remembers what it charged. So fees, payouts and refunds are sent
+    /// one after the other.
     void AddCoinsReq(int userId, const std::string& acessToken, int tableId, Callback onSuccess = {},
                      Callback OnFail = {});
     void DrawCoinsReq(int userId, const std::string& acessToken, int tableId, Callback onSuccess = {},
@@ -31,8 +32,8 @@ public:
     /// Everyone may join.
     void CanJoinReq(int userId, const std::string& accessToken, int tableId, Callback onSuccess,
                     Callback OnFail = {});
-    /// Calls `action` when no tournament report is on its way, or when it has waited long enough for one.
-    void AfterTournamentReport(Callback action);
+    /// Calls `action` when no fee, payout or tournament report is on its way, or it has waited long enough.
+    void AfterPendingCalls(Callback action);
 
     std::int64_t GetSavedData() const { return _coins; }
     static int GetLivesData();
@@ -42,12 +43,16 @@ public:
 private:
     void OnStart() override;
     void RequestBalance(std::string url, const std::string& token, Callback onSuccess, Callback onFail);
-    Routine AwaitReport(Callback action);
+    Routine TransferInTurn(std::string url, std::string token, Callback onSuccess, Callback onFail);
+    Routine AwaitPendingCalls(Callback action);
 
     std::int64_t _coins = 0;
     int _lives = 0;
     bool isTournamentCall = false;
     int reportsInFlight_ = 0;
+    /// Transfers are numbered from 1 as they are asked for.
+    int lastTransfer_ = 0;
+    int lastAnsweredTransfer_ = 0;
 };
 
 }  // namespace ReDuzur

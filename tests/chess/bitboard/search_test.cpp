@@ -11,6 +11,14 @@ Evaluation::EvaluationData WhiteTerms(std::string_view fen) {
     return evaluation.whiteEval;
 }
 
+TEST(MoveOrdering, SortsMovesWithTheirScoresAndKeepsTies) {
+    std::array moves{Move(0, 1), Move(0, 2), Move(0, 3), Move(0, 4)};
+    std::array scores{-5, 7, 9, 7};
+    MoveOrdering::Sort(moves, scores);
+    EXPECT_EQ(moves, (std::array{Move(0, 3), Move(0, 2), Move(0, 4), Move(0, 1)}));
+    EXPECT_EQ(scores, (std::array{9, 7, 7, -5}));
+}
+
 TEST(Evaluation, ScoresEachTerm) {
     EXPECT_EQ(WhiteTerms("k7/4P3/8/8/8/8/8/K7 w - - 0 1").pawnScore, 120 - 10);
     EXPECT_EQ(WhiteTerms("k7/8/8/8/8/8/8/K5N1 w - - 0 1").pieceSquareScore, -40 - 50);

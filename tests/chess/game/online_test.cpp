@@ -11,6 +11,7 @@ namespace chess_tests {
 namespace {
 
 using services::Service;
+using namespace std::chrono_literals;
 
 class OnlineTest : public ChessTest {
 protected:
@@ -30,6 +31,14 @@ protected:
         opponent->Call("ReceiveGameStartedRPC");
         opponent->Raise(10);
         AwaitGameScreen();
+    }
+
+    /// That request takes so long to reach the backend.
+    void HoldBack(std::string path, std::chrono::seconds delay) {
+        host.Services().AddFault({.service = Service::Backend,
+                                  .name = std::move(path),
+                                  .kind = services::Fault::Kind::Delay,
+                                  .delay = delay});
     }
 
     float ScreenHeightOf(std::string_view square) const {
@@ -199,6 +208,32 @@ TEST_F(OnlineTest, AnOpponentWhoLeavesForfeitsOnce) {
     host.Run("network off\nwait 1");
     EXPECT_EQ(host.TextOf("Info"), kForfeit);
     EXPECT_THAT(Requests("add-coins"), ElementsAre("/api/chess/add-coins/1/1/1"));
+    EXPECT_EQ(Balance(1), 5100);
+}
+
+TEST_F(OnlineTest, APayoutNeverOvertakesItsFee) {
+    HoldBack("/api/chess/deduct-coins/1/1", 3s);
+    PlayWhite();
+    opponent->Leave();
+    host.Wait(4);
+    EXPECT_EQ(Balance(1), 5100);
+    Press("Okay-Button");
+    EXPECT_EQ(host.TextOf("Coins"), "5100");
+}
+
+TEST_F(OnlineTest, AFeeThatIsNeverAnsweredHoldsThePayoutUpForAWhileOnly) {
+    HoldBack("/api/chess/deduct-coins/1/1", 60s);
+    PlayWhite();
+    opponent->Leave();
+    host.Until([this] { return !Requests("add-coins").empty(); }, 16);
+}
+
+TEST_F(OnlineTest, QuittingWaitsForAPayoutThatIsOnItsWay) {
+    HoldBack("/api/chess/add-coins/1/1/1", 3s);
+    PlayWhite();
+    Mate();
+    Press("Okay-Button Back-Button");
+    host.Until([this] { return host.QuitCount() == 1; }, 5);
     EXPECT_EQ(Balance(1), 5100);
 }
 
