@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "framework/text/lower_case.h"
+#include "ludo/gameplay/rules/gameplay_utility.h"
 #include "ludo/gameplay/types/versus_computer_game.h"
 #include "ludo/screens/loading_screen.h"
 #include "ludo/screens/open_table.h"
@@ -96,7 +97,11 @@ void PassAndPlayScreen::OnSelectGameType(int type) {
         Reset();
         for (int seat = 0; seat < playersCount; ++seat) {
             playersTypes[seat]->SetActive(true);
-            pawnPictures[seat]->sprite = engine::Sprite(PawnPictureName(playerColors[seat]));
+            // The table keeps only the first record's colour, and deals the others out clockwise from it.
+            const int corner = playersCount == 2 ? 2 * seat : seat;
+            const PlayerColors dealt =
+                gameplay::GamePlayUtility::GetColorBasedOnRotation(corner, playerColors[0]);
+            pawnPictures[seat]->sprite = engine::Sprite(PawnPictureName(dealt));
         }
     }
     GameManager::Instance()->requiredPlayers = playersCount;

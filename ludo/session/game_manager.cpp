@@ -2,10 +2,12 @@
 
 #include "engine/device/device.h"
 #include "engine/device/settings.h"
+#include "ludo/net/relay_manager.h"
 #include "ludo/screens/game_loading_screen.h"
 #include "ludo/screens/loading_screen.h"
 #include "ludo/screens/main_menu_screen.h"
 #include "ludo/session/authorized_get.h"
+#include "ludo/session/coin_manager.h"
 #include "ludo/session/service_replies.h"
 #include "ludo/session/stored_settings_constants.h"
 #include "ludo/shell/scene_handler.h"
@@ -46,7 +48,10 @@ void GameManager::FillGameConfig(const KUVSDK::KUVGameConfig& config) {
         engine::Device::QuitToHost();
         return;
     }
-    // The host may send another configuration at any moment, even in the middle of a match.
+    // The host may send another configuration at any moment, even in the middle of a match. A master who
+    // stayed in that room without a table would hold up the others for good.
+    networking::RelayManager::Instance()->LeaveRoomAndDisconnect();
+    CoinManager::Instance()->BeginGame();
     resetAllData();
     betAmount = 0;
     hasChosenFee_ = false;

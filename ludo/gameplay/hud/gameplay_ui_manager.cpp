@@ -74,10 +74,15 @@ engine::Routine GamePlayUiManager::RestartMusic() {
 void GamePlayUiManager::OnGameComplete(std::vector<int> winners) {
     if (_isLeaving) return;
     TutorialManager::Instance()->DisableTutorial();
-    After(kFinishWindowDelaySeconds, [winners = std::move(winners)] {
-        ScreenFactory::Instance()->Activate<controller::GameFinishWindowController>()->SetWinners(winners);
-        LeaveVoiceRoom({});
-    });
+    _unshownRanking = std::move(winners);
+    After(kFinishWindowDelaySeconds, [this] { ShowFinishWindow(); });
+}
+
+void GamePlayUiManager::ShowFinishWindow() {
+    const std::vector<int> ranking = std::exchange(_unshownRanking, {});
+    if (ranking.empty()) return;
+    ScreenFactory::Instance()->Activate<controller::GameFinishWindowController>()->SetWinners(ranking);
+    if (!_isLeaving) LeaveVoiceRoom({});
 }
 
 void GamePlayUiManager::LeaveVoiceRoom(std::function<void()> onFinish) {
@@ -88,6 +93,8 @@ void GamePlayUiManager::LeaveVoiceRoom(std::function<void()> onFinish) {
 
 void GamePlayUiManager::LeaveGame(bool /*finishWindow*/) {
     if (std::exchange(_isLeaving, true)) return;
+    // A place that was won because the others left is claimed by the window alone.
+    ShowFinishWindow();
     RelayManager::Instance()->SwitchMasterClient();
     RelayGameplayManager::Instance()->AbandoneGame(AbortReason::Inactivity);
 

@@ -55,9 +55,12 @@ private:
     void OnDisable() override;
     void OnStart() override;
     static void LeaveVoiceRoom(std::function<void()> onFinish);
+    /// Does nothing before the game's end, or a second time.
+    void ShowFinishWindow();
     engine::Routine RestartMusic();
     engine::Routine ExitWhenFlushed();
 
+    std::vector<int> _unshownRanking;
     bool _isLeaving = false;
     bool _hasLeftVoiceRoom = false;
 };

@@ -13,7 +13,8 @@ using engine::Ref;
 void Build(Ref<Object> root) {
     root->Add<engine::Canvas>(gameplay::scene::order::kTutorial);
     root->Add<engine::Group>()->takesTaps = false;
-    const auto bubble = look::Plate(look::SafeArea(root), "Tutorial", {1000, 104}, look::kGold, 52)
+    // Narrow enough to leave the corner with the version free.
+    const auto bubble = look::Plate(look::SafeArea(root), "Tutorial", {850, 104}, look::kGold, 52)
                             .Dock(look::anchor::kBottom, {0, 14})
                             .Hidden();
     look::Icon(bubble, "touch_app", 64, look::kIndigo).Dock(look::anchor::kLeft, {30, 0});
@@ -23,12 +24,12 @@ void Build(Ref<Object> root) {
     manager->_tutorialCanvas = root;
     manager->_tutorialOverlay = bubble;
     manager->_tutorialMessage =
-        look::Body(bubble, "", {870, 96}).TextSize(40).Tinted(look::kIndigo).At(38, 0);
+        look::Body(bubble, "", {720, 96}).TextSize(38).Tinted(look::kIndigo).At(38, 0);
     manager->_tutorialSteps = {
-        {TutorialType::MainScreen, "New here? Try a game against the computer."},
-        {TutorialType::GameModeSelection, "Set the game up your way, then start."},
-        {TutorialType::DiceRoll, "Tap your dice. A six brings a pawn out."},
-        {TutorialType::TokenSelection, "A six! Tap a glowing pawn to move it."},
+        {TutorialType::MainScreen, "New here? Play the computer first."},
+        {TutorialType::GameModeSelection, "Set the game up, then start."},
+        {TutorialType::DiceRoll, "Tap your dice. A six frees a pawn."},
+        {TutorialType::TokenSelection, "A six! Tap a glowing pawn."},
     };
 }
 

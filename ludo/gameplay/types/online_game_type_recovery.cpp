@@ -88,7 +88,9 @@ int OnlineGameType::ChooseBestMasterClient() const {
 
 void OnlineGameType::WatchConnection() {
     ReConnectionPanel& watchdog = *ReConnectionPanel::Instance;
-    if (_isConnectionLost || !watchdog.IsInternetConnected()) {
+    // The panel is the only way back to a paused table, so it outlasts the verdict that brought it up.
+    if (!watchdog.IsInternetConnected()) _isConnectionLost = true;
+    if (_isConnectionLost) {
         // The room may still hear this client, and must not be left with a master that stands still.
         if (!_isPaused) _RelayManager->SwitchMasterClient();
         PauseTable();
@@ -192,6 +194,8 @@ void OnlineGameType::OnMasterClientSwitched(int newMasterClient) {
     _gamePlayManager->InvokeAfterDelay(kFirstTurnAfterSwitchSeconds, [this] { StartFirstTurn(true); });
 
     if (std::exchange(_shouldResyncOnMasterSwitch, false)) return ResyncPlayerState(GetResyncData());
+    // Behind the reconnection panel this client would hold the game up until its player retries.
+    if (_isConnectionLost) return _RelayManager->SwitchMasterClient();
     if (newMasterClient != _CurrentPlayerId || _isPaused) return;
     CatchUpOnMastersDuties();
     TakeOverOpenTurn();

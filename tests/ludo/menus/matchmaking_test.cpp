@@ -267,5 +267,13 @@ TEST_F(Matchmaking, LeavingATournamentReportsTheLastPlaceAndQuitsWhateverTheAnsw
     EXPECT_EQ(Count(kLastPlace), 2);
 }
 
+TEST_F(Matchmaking, AnEarlierEntrysResultDoesNotSilenceTheNextOnes) {
+    host.Start("ludo", kTournament);
+    Press({"Button-Exit"});
+    host.Configure("ludo", kTournament);
+    Press({"Button-Exit"});
+    EXPECT_EQ(Count(kLastPlace), 2);
+}
+
 }  // namespace
 }  // namespace qo::ludo

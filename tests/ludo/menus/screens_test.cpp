@@ -1,5 +1,6 @@
 #include "engine/audio/speaker.h"
 #include "engine/device/settings.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "framework/io/base64.h"
 #include "framework/io/v_file_handler.h"
@@ -182,6 +183,21 @@ TEST_F(ScreensTest, TheBackKeyAsksBeforeQuittingAndTheExitButtonReturnsToTheHost
     Press({"Button-Back", "Button-Login"});
     EXPECT_EQ(host.QuitCount(), 1);
     EXPECT_THAT(host.Calls("exit"), IsEmpty());
+}
+
+TEST_F(ScreensTest, PassAndPlayShowsTheColoursThatTheSeatsGet) {
+    OpenMenu();
+    for (const char* count : {"Toggle-2Players", "Toggle-3Players", "Toggle-4Players"}) {
+        Press({"Button-Pass&Play", count});
+        std::vector<std::string> promised;
+        for (const auto& picture : host.Find<ui::PassAndPlayScreen>()->pawnPictures)
+            promised.emplace_back(picture->sprite.Name());
+        Press({"Button-Start"});
+        size_t seat = 1;
+        for (const auto& user : Session().opponentPlayerInfo)
+            EXPECT_EQ(promised[seat++], ui::PawnPictureName(user->PlayerColor)) << count;
+        LeaveTable();
+    }
 }
 
 TEST_F(ScreensTest, MenusOverTheTableLeadBackToIt) {

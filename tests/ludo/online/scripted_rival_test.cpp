@@ -267,6 +267,59 @@ TEST_F(ScriptedRival, ATournamentIsLeftOnlyOnceTheRoomHasHeard) {
     EXPECT_THAT(Requests("/Room/LeaveRoom"), SizeIs(1));
 }
 
+TEST_F(ScriptedRival, AWinByForfeitIsPaidToAPlayerWhoLeavesBeforeTheFinishWindow) {
+    Start();
+    host.Back();
+    host.Wait(0.5);
+    Send(21, Array{2, Byte{0}});
+    host.Tap("Button-Yes");
+    host.Until("MainMenuScreen", 2);
+    host.Wait(2);
+    EXPECT_THAT(Requests("add-coins"), ElementsAre("/api/ludo-fees/add-coins/1/1/1"));
+}
+
+TEST_F(ScriptedRival, ASearchThatBeginsBeforeTheLastRoomHasLetGoFindsANewOne) {
+    Start();
+    StartTurnOn({{1, {H, H, H, 55}}, {2, kAllInBase}}, 1);
+    Move(1, 1, 3);
+    host.Until("GameFinishWindow", 3);
+    const std::string lastRoom = Relay().RoomName();
+    host.Run(R"(wait 1
+                latency 1500
+                tap "Button-Replay"
+                wait 0.6
+                tap "Button-Start")");
+    rival->SetPlayerProperties({{"ping", 40}});
+    host.Until([&] { return Relay().IsInRoom() && Relay().RoomName() != lastRoom; }, 15);
+    EXPECT_FALSE(host.Shows("Mallory"));
+    EXPECT_TRUE(host.CanTap("Button-Exit"));
+}
+
+TEST_F(ScriptedRival, ATablePausedByUnansweredPingsHoldsNobodyUpAndKeepsOfferingTheWayBack) {
+    Start();
+    StartTurnOn({{1, kAllInBase}, {2, kAllInBase}}, 1);
+    host.Run("latency 1100");
+    host.Until("ReconnectionPanel", 9);
+    host.Run("latency 0");
+    host.Wait(3);
+    ASSERT_TRUE(Relay().IsInRoom());
+    MakeMaster(1);
+    host.Wait(0.2);
+    EXPECT_TRUE(rival->IsMaster());
+
+    host.Tap("Button-Exit");
+    host.TapWhenReady("Button-No", 1);
+    host.TapWhenReady("Button-Retry", 1);
+    host.Until([this] { return host.CanTap("Dice 1"); }, 1);
+}
+
+TEST_F(ScriptedRival, ANewConfigurationGivesUpTheRoomOfTheRunningGame) {
+    Start();
+    host.Configure("ludo");
+    host.Until([this] { return rival->IsMaster(); }, 2);
+    host.Until([] { return !Relay().IsConnected(); }, 2);
+}
+
 TEST_F(ScriptedRival, TheConnectionTestSceneGathersThreeAndOpensTheTable) {
     host.Start("ludo", {"SceneName=LudoConnectionTest"});
     host.TapWhenReady("Button-Connect");
