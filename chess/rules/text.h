@@ -5,19 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/split.h"
+
 /// The little text handling that chess notations need.
 
 namespace chess::text {
 
 /// Keeps empty pieces, so two separators in a row give one.
 inline std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (auto at = text.find(separator); at != text.npos; at = text.find(separator)) {
-        pieces.push_back(text.substr(0, at));
-        text.remove_prefix(at + 1);
-    }
-    pieces.push_back(text);
-    return pieces;
+    return engine::Split(text, {&separator, 1});
 }
 
 inline std::string_view Trim(std::string_view text) {

@@ -38,7 +38,7 @@ void CoinManager::DeductCoinsReq(int userId, const std::string& acessToken, int 
                                  Callback OnFail) {
     const std::string url = fmt::format("{}/api/ludo-fees/deduct-coins/{}/{}",
                                         GameManager::Instance()->developerConsoleURL, userId, tableId);
-    RequestBalanceChange(url, acessToken, EitherOf(onSuccess, OnFail));
+    TransferInTurn(url, acessToken, EitherOf(onSuccess, OnFail));
 }
 
 void CoinManager::GetCoinsAmountReq(int userId, const std::string& acessToken, bool isGuest,
@@ -57,7 +57,7 @@ bool CoinManager::AddCoinsReq(int userId, const std::string& acessToken, int /*t
     const std::string url =
         fmt::format("{}/api/ludo-fees/add-coins/{}/{}/{}?disto={}",
                     GameManager::Instance()->developerConsoleURL, userId, places, rankPos, players);
-    RequestBalanceChange(url, acessToken, AwaitResult(onSuccess, OnFail));
+    TransferInTurn(url, acessToken, AwaitResult(onSuccess, OnFail));
     return true;
 }
 
@@ -98,6 +98,16 @@ std::function<void(bool)> CoinManager::AwaitResult(Callback onSuccess, Callback 
         }
         tell(accepted);
     };
+}
+
+void CoinManager::TransferInTurn(const std::string& url, const std::string& token,
+                                 std::function<void(bool)> done) {
+    transfers_.Add([=, this](const Callback& answered) {
+        RequestBalanceChange(url, token, [answered, done](bool accepted) {
+            answered();
+            done(accepted);
+        });
+    });
 }
 
 void CoinManager::RequestBalanceChange(const std::string& url, const std::string& token,

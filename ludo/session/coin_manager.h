@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "framework/web/call_queue.h"
 #include "ludo/framework/auto_singleton_manager.h"
 
 namespace qo::ludo {
@@ -58,6 +59,7 @@ private:
     void OnCreate() override;
     void RequestBalanceChange(const std::string& url, const std::string& token,
                               std::function<void(bool accepted)> done);
+    void TransferInTurn(const std::string& url, const std::string& token, std::function<void(bool)> done);
     /// Marks this game's result as on its way, and gives what to call with the answer.
     std::function<void(bool accepted)> AwaitResult(Callback onSuccess, Callback onFail);
     bool HasResult() const { return IsAddedWinAmount || isResultPending_; }
@@ -66,6 +68,7 @@ private:
     int _lives = 0;
     bool isResultPending_ = false;
     int gameSerial_ = 0;
+    CallQueue transfers_;
 };
 
 }  // namespace qo::ludo

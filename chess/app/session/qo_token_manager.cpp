@@ -11,8 +11,6 @@ namespace ReDuzur {
 namespace {
 
 constexpr double kLongestQuitWaitSeconds = 5;
-/// A request that is never answered must not hold up those after it for good.
-constexpr double kLongestTurnWaitSeconds = 15;
 
 void Call(const QoTokenManager::Callback& callback) {
     if (callback) callback();
@@ -40,38 +38,33 @@ void QoTokenManager::GetCoinsAmountReq(int userId, const std::string& acessToken
 
 void QoTokenManager::DeductCoinsReq(int userId, const std::string& acessToken, int tableId,
                                     Callback onSuccess, Callback OnFail) {
-    Run(TransferInTurn(
+    TransferInTurn(
         fmt::format("{}/api/chess/deduct-coins/{}/{}", Session().developerConsoleURL, userId, tableId),
-        acessToken, std::move(onSuccess), std::move(OnFail)));
+        acessToken, std::move(onSuccess), std::move(OnFail));
 }
 
 void QoTokenManager::AddCoinsReq(int userId, const std::string& acessToken, int /*tableId*/,
                                  Callback onSuccess, Callback OnFail) {
-    Run(TransferInTurn(fmt::format("{}/api/chess/add-coins/{}/1/1", Session().developerConsoleURL, userId),
-                       acessToken, std::move(onSuccess), std::move(OnFail)));
+    TransferInTurn(fmt::format("{}/api/chess/add-coins/{}/1/1", Session().developerConsoleURL, userId),
+                   acessToken, std::move(onSuccess), std::move(OnFail));
 }
 
 void QoTokenManager::DrawCoinsReq(int userId, const std::string& acessToken, int /*tableId*/,
                                   Callback onSuccess, Callback OnFail) {
-    Run(TransferInTurn(fmt::format("{}/api/chess/draw/{}/1", Session().developerConsoleURL, userId),
-                       acessToken, std::move(onSuccess), std::move(OnFail)));
+    TransferInTurn(fmt::format("{}/api/chess/draw/{}/1", Session().developerConsoleURL, userId), acessToken,
+                   std::move(onSuccess), std::move(OnFail));
 }
 
-Routine QoTokenManager::TransferInTurn(std::string url, std::string token, Callback onSuccess,
-                                       Callback onFail) {
-    // An opponent may forfeit within moments of the fee, and a payout that arrived first would be refused.
-    const int transfer = ++lastTransfer_;
-    const double deadline = engine::Time::Real() + kLongestTurnWaitSeconds;
-    while (lastAnsweredTransfer_ < transfer - 1 && engine::Time::Real() < deadline)
-        co_await engine::NextFrame();
-
-    const auto answered = [this, transfer](Callback callback) {
-        return [this, transfer, callback = std::move(callback)] {
-            lastAnsweredTransfer_ = std::max(lastAnsweredTransfer_, transfer);
-            Call(callback);
+void QoTokenManager::TransferInTurn(std::string url, std::string token, Callback onSuccess, Callback onFail) {
+    transfers_.Add([=, this](const Callback& answered) {
+        const auto answering = [answered](const Callback& callback) {
+            return [answered, callback] {
+                answered();
+                Call(callback);
+            };
         };
-    };
-    RequestBalance(std::move(url), token, answered(std::move(onSuccess)), answered(std::move(onFail)));
+        RequestBalance(url, token, answering(onSuccess), answering(onFail));
+    });
 }
 
 void QoTokenManager::RequestBalance(std::string url, const std::string& token, Callback onSuccess,
@@ -125,7 +118,7 @@ void QoTokenManager::AfterPendingCalls(Callback action) {
 
 Routine QoTokenManager::AwaitPendingCalls(Callback action) {
     const double deadline = engine::Time::Real() + kLongestQuitWaitSeconds;
-    while ((reportsInFlight_ > 0 || lastAnsweredTransfer_ < lastTransfer_) && engine::Time::Real() < deadline)
+    while ((reportsInFlight_ > 0 || !transfers_.IsIdle()) && engine::Time::Real() < deadline)
         co_await engine::NextFrame();
     action();
 }

@@ -2,6 +2,7 @@
 
 #include "chess/game/names.h"
 #include "framework/singleton/auto_singleton_manager.h"
+#include "framework/web/call_queue.h"
 
 namespace ReDuzur {
 
@@ -43,16 +44,14 @@ public:
 private:
     void OnStart() override;
     void RequestBalance(std::string url, const std::string& token, Callback onSuccess, Callback onFail);
-    Routine TransferInTurn(std::string url, std::string token, Callback onSuccess, Callback onFail);
+    void TransferInTurn(std::string url, std::string token, Callback onSuccess, Callback onFail);
     Routine AwaitPendingCalls(Callback action);
 
     std::int64_t _coins = 0;
     int _lives = 0;
     bool isTournamentCall = false;
     int reportsInFlight_ = 0;
-    /// Transfers are numbered from 1 as they are asked for.
-    int lastTransfer_ = 0;
-    int lastAnsweredTransfer_ = 0;
+    CallQueue transfers_;
 };
 
 }  // namespace ReDuzur

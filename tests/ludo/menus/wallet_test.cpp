@@ -58,6 +58,15 @@ TEST_F(WalletTest, AGameHasOneResultHoweverSlowTheReply) {
     EXPECT_EQ(host.TextOf("Coins"), "5100");
 }
 
+TEST_F(WalletTest, APayoutWaitsForItsSlowFee) {
+    Delay("/api/ludo-fees/deduct-coins/1/1", 3);
+    Wallet().DeductCoinsReq(1, Session().accessToken, 1, {}, {});
+    Claim();
+    host.Wait(4);
+    EXPECT_THAT(outcomes, ElementsAre("paid"));
+    EXPECT_EQ(Backend().Balance(1), 5100);
+}
+
 TEST_F(WalletTest, AFailedPayoutCanBeAskedForAgain) {
     PayFee();
     host.Services().AddFault({Service::Backend, kWinOfTwo});
