@@ -53,12 +53,12 @@ public:
     void Play() {
         const Clock::time_point start = Clock::now();
         for (int turn = 0; turn < kClients * kEventsPerClient; ++turn) {
-            while (Clock::now() < start + turn * kSendInterval) Receive();
+            const Clock::time_point due = start + turn * kSendInterval;
+            while (Clock::now() < due) Receive(due);
             Send(clients_[turn % kClients], turn / kClients);
-            Receive();
         }
         const Clock::time_point deadline = Clock::now() + kStragglerTime;
-        while (std::ssize(delaysMilliseconds) < kDeliveries && Clock::now() < deadline) Receive();
+        while (std::ssize(delaysMilliseconds) < kDeliveries && Clock::now() < deadline) Receive(deadline);
     }
 
     std::vector<double> delaysMilliseconds;
@@ -82,9 +82,15 @@ private:
             Message(Request::Event, Byte{15}, wire::Array{number, sentAt}, all, wire::IntArray{}));
     }
 
-    void Receive() {
+    /// Sleeps until something arrives or `until` comes. Spinning instead would take the processor from the
+    /// service that it measures, and make this thread the one that the scheduler wakes last.
+    void Receive(Clock::time_point until) {
         std::array<epoll_event, 64> ready;
-        const int count = epoll_wait(poller_, ready.data(), ready.size(), 0);
+        const auto wait = std::max(until - Clock::now(), Clock::duration::zero());
+        const auto seconds = std::chrono::floor<std::chrono::seconds>(wait);
+        const timespec timeout{.tv_sec = seconds.count(),
+                               .tv_nsec = std::chrono::nanoseconds(wait - seconds).count()};
+        const int count = epoll_pwait2(poller_, ready.data(), ready.size(), &timeout, nullptr);
         for (int index = 0; index < count; ++index) {
             Client& client = clients_[ready[index].data.u32];
             client.socket.ReadOnce();
@@ -127,7 +133,9 @@ void TenEventsASecondFromEachClientOf250RoomsOfFour(benchmark::State& state) {
     if (delays.empty()) return state.SkipWithError("Nothing was delivered");
     std::ranges::sort(delays);
     state.counters["p50_ms"] = delays[delays.size() / 2];
+    state.counters["p90_ms"] = delays[delays.size() * 90 / 100];
     state.counters["p99_ms"] = delays[delays.size() * 99 / 100];
+    state.counters["max_ms"] = delays.back();
 }
 BENCHMARK(TenEventsASecondFromEachClientOf250RoomsOfFour)
     ->Iterations(1)
