@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
+#include <new>
+
+#include <sys/mman.h>
 
 #include "chess/bitboard/score.h"
 
@@ -10,6 +14,7 @@ namespace Chess::Core {
 namespace {
 
 constexpr std::size_t kBytesPerMB = 1 << 20;
+constexpr std::size_t kHugePageBytes = 2 * kBytesPerMB;
 static_assert(sizeof(TranspositionTable::Entry) == 16);
 
 /// The table counts a mate from the position itself, the search from its root.
@@ -20,9 +25,20 @@ int BringMateCloser(int score, int plies) {
 
 }  // namespace
 
-TranspositionTable::TranspositionTable(const Board& position, int sizeMB)
-    : board(position), entries(sizeMB * kBytesPerMB / sizeof(Entry)) {
-    assert(std::has_single_bit(entries.size()));
+void TranspositionTable::Release::operator()(Entry* entries) const {
+    std::free(entries);
+}
+
+TranspositionTable::TranspositionTable(const Board& position, int sizeMB) : board(position) {
+    const std::size_t bytes = sizeMB * kBytesPerMB;
+    assert(std::has_single_bit(bytes) && bytes >= kHugePageBytes);
+    void* memory = std::aligned_alloc(kHugePageBytes, bytes);
+    if (!memory) throw std::bad_alloc();
+    // Only a hint: where the system has no large pages, the table simply uses small ones.
+    madvise(memory, bytes, MADV_HUGEPAGE);
+    storage.reset(static_cast<Entry*>(memory));
+    entries = {storage.get(), bytes / sizeof(Entry)};
+    Clear();
 }
 
 void TranspositionTable::Clear() {

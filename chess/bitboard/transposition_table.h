@@ -1,6 +1,7 @@
 #pragma once
 
-#include <vector>
+#include <memory>
+#include <span>
 
 #include "chess/bitboard/board.h"
 
@@ -36,10 +37,16 @@ public:
     void Prefetch() const { __builtin_prefetch(&Slot()); }
 
 private:
+    struct Release {
+        void operator()(Entry* entries) const;
+    };
+
     std::size_t Index() const { return board.ZobristKey() & (entries.size() - 1); }
 
     const Board& board;
-    std::vector<Entry> entries;
+    /// In pages as large as the system gives, since nearly every lookup lands on a page of its own.
+    std::unique_ptr<Entry[], Release> storage;
+    std::span<Entry> entries;
 };
 
 }  // namespace Chess::Core
