@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstdlib>
+#include <cstdint>
 #include <new>
 
 #include <sys/mman.h>
@@ -26,20 +26,29 @@ int BringMateCloser(int score, int plies) {
 }  // namespace
 
 void TranspositionTable::Release::operator()(Entry* entries) const {
-    std::free(entries);
+    munmap(entries, bytes);
 }
 
-TranspositionTable::TranspositionTable(const Board& position, int sizeMB) : board(position) {
-    const std::size_t bytes = sizeMB * kBytesPerMB;
+TranspositionTable::Storage TranspositionTable::MapPages(std::size_t bytes) {
     assert(std::has_single_bit(bytes) && bytes >= kHugePageBytes);
-    void* memory = std::aligned_alloc(kHugePageBytes, bytes);
-    if (!memory) throw std::bad_alloc();
+    // Mapped with room to spare, and trimmed, so that the table starts on a large page's edge.
+    void* mapped =
+        mmap(nullptr, bytes + kHugePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    auto* const first = static_cast<std::byte*>(mapped);
+    const std::size_t head = -reinterpret_cast<std::uintptr_t>(first) & (kHugePageBytes - 1);
+    if (head > 0) munmap(first, head);
+    munmap(first + head + bytes, kHugePageBytes - head);
+
     // Only a hint: where the system has no large pages, the table simply uses small ones.
-    madvise(memory, bytes, MADV_HUGEPAGE);
-    storage.reset(static_cast<Entry*>(memory));
-    entries = {storage.get(), bytes / sizeof(Entry)};
-    Clear();
+    madvise(first + head, bytes, MADV_HUGEPAGE);
+    return Storage(reinterpret_cast<Entry*>(first + head), Release{bytes});
 }
+
+TranspositionTable::TranspositionTable(const Board& position, int sizeMB)
+    : board(position),
+      storage(MapPages(sizeMB * kBytesPerMB)),
+      entries(storage.get(), storage.get_deleter().bytes / sizeof(Entry)) {}
 
 void TranspositionTable::Clear() {
     std::ranges::fill(entries, Entry{});
