@@ -1,6 +1,7 @@
 #pragma once
 
-#include <vector>
+#include <memory>
+#include <span>
 
 #include "chess/bitboard/board.h"
 
@@ -36,10 +37,22 @@ public:
     void Prefetch() const { __builtin_prefetch(&Slot()); }
 
 private:
+    /// Gives the table's pages back.
+    struct Release {
+        std::size_t bytes;
+        void operator()(Entry* entries) const;
+    };
+    using Storage = std::unique_ptr<Entry[], Release>;
+
+    static Storage MapPages(std::size_t bytes);
+
     std::size_t Index() const { return board.ZobristKey() & (entries.size() - 1); }
 
     const Board& board;
-    std::vector<Entry> entries;
+    /// Pages straight from the system, as large as it gives, since nearly every lookup lands on a page of
+    /// its own. They come zeroed, when the search first touches them, so building the table costs nothing.
+    Storage storage;
+    std::span<Entry> entries;
 };
 
 }  // namespace Chess::Core

@@ -82,6 +82,12 @@ TEST(Turns, EndInMateOrDraw) {
     EXPECT_THAT(EventsOf("7k/8/6K1/8/8/8/8/5Q2 w - - 0 1", "f1f7"),
                 ElementsAre("pre", "moved", "White Draw"));
     EXPECT_EQ(EventsOf("7k/8/8/8/8/8/1r6/K7 w - - 0 1", "a1b2").back(), "White Draw");
+
+    const auto foolsMate = EventsOf(kStartFen, "f2f3 e7e5 g2g4 d8h4");
+    EXPECT_THAT(std::vector(foolsMate.end() - 4, foolsMate.end()),
+                ElementsAre("started", "pre", "moved", "Black Won"));
+    EXPECT_EQ(std::ranges::count(foolsMate, "ended"), 3);
+    EXPECT_EQ(std::ranges::count(foolsMate, "Black Won"), 1);
 }
 
 TEST(Turns, ListenersMayTakeOverPromotionAndTheEnd) {
