@@ -13,7 +13,8 @@ using engine::Ref;
 using engine::Vec2;
 
 void Build(Ref<Object> root) {
-    root->Add<engine::Canvas>(gameplay::scene::order::kTutorial);
+    namespace order = gameplay::scene::order;
+    const Ref<engine::Canvas> canvas = root->Add<engine::Canvas>(order::kTutorial);
     root->Add<engine::Group>()->takesTaps = false;
     // Narrow enough to leave the corner with the version free.
     const auto bubble = look::Plate(look::SafeArea(root), "Tutorial", {850, 104}, look::kGold, 52).Hidden();
@@ -24,8 +25,9 @@ void Build(Ref<Object> root) {
     manager->_tutorialCanvas = root;
     manager->_tutorialOverlay = bubble;
     // At the table the bottom edge holds the player's own buttons, and the top has room below the balance.
-    manager->_placeOverlay = [bubble = bubble.Root()](TutorialType type) {
+    manager->_placeOverlay = [canvas, bubble = bubble.Root()](TutorialType type) {
         const bool atTable = type == TutorialType::DiceRoll || type == TutorialType::TokenSelection;
+        canvas->sortOrder = atTable ? order::kTableHint : order::kTutorial;
         engine::BoxOf(bubble).SetSize({850, atTable ? 90.0f : 104.0f});
         look::placing::Dock(bubble, atTable ? look::anchor::kTop : look::anchor::kBottom,
                             atTable ? Vec2{0, 134} : Vec2{0, 14});
