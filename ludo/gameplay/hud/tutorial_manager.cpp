@@ -43,6 +43,7 @@ void TutorialManager::ShowTutorialStep(TutorialType tutorialType) {
     Log::Info("{}{}", ToAqua("Tutorial Shown for "), NameOf(tutorialType));
     const auto step = std::ranges::find(_tutorialSteps, tutorialType, &TutorialStep::TutorialType);
     _tutorialMessage->SetText(step == _tutorialSteps.end() ? "" : step->TutorialMessage);
+    if (_placeOverlay) _placeOverlay(tutorialType);
     _tutorialOverlay->SetActive(true);
     Log::Info("{}{} {}", ToAqua("Is Tutorial Active for :: "), NameOf(tutorialType),
               _tutorialOverlay->IsActive());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     engine::Ref<engine::Label> _tutorialMessage;
     std::vector<TutorialStep> _tutorialSteps;
     engine::Ref<engine::Object> _tutorialCanvas;
+    /// Moves the overlay to where the step's screen leaves room for it.
+    std::function<void(TutorialType)> _placeOverlay;
 
     void ShowTutorialStep(TutorialType tutorialType);
     void DisableTutorial();

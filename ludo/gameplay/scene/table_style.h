@@ -14,6 +14,8 @@ namespace order {
 inline constexpr int kTable = 0;
 inline constexpr int kHighlights = 1;
 inline constexpr int kEffects = 4;
+/// A hint about the table, under whatever opens over the table.
+inline constexpr int kTableHint = 7;
 inline constexpr int kConnection = 8;
 inline constexpr int kScreens = 10;
 inline constexpr int kNotices = 15;
