@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "sdk/bots/kuv_score_simulator.h"
 #include "sdk/server/arena_manager.h"
 #include "sdk/ui/kuv_game_over_ui.h"
 #include "sdk/ui/kuv_matchmaking_ui.h"
@@ -64,6 +65,16 @@ TEST_F(SessionTest, ABotBattleStreamsChangesOnceASecondAndFinishesOnlyAfterItsBo
     host.TapWhenReady("Button-Back");
     host.Tap("Button-Back");
     EXPECT_EQ(host.QuitCount(), 1);
+}
+
+TEST_F(SessionTest, AStoppedBotFollowsThePlayerNoMore) {
+    minigames::Match& match = Play();
+    host.Wait(8);
+    KUVScoreSimulator::Create()->botBehaviour->StopSimulator();
+    const size_t sent = host.Sent("UPDATE_BOT_SCORE").size();
+    match.SetScore(500);
+    host.Wait(10);
+    EXPECT_EQ(host.Sent("UPDATE_BOT_SCORE").size(), sent);
 }
 
 TEST_F(SessionTest, ABotBattleWithoutItsConfigurationDrawsTheOutcome) {
