@@ -67,6 +67,16 @@ TEST_F(SessionTest, ABotBattleStreamsChangesOnceASecondAndFinishesOnlyAfterItsBo
     EXPECT_EQ(host.QuitCount(), 1);
 }
 
+TEST_F(SessionTest, ABattleStartsFourSecondsAfterTheServerSaysSo) {
+    Launch();
+    std::optional<double> toldAt;
+    const engine::Tracked listener;
+    ArenaManager::instance->StartGame.Listen(listener, [&](bool) { toldAt = engine::Time::Real(); });
+    minigames::EnterMatch(host);
+    ASSERT_TRUE(toldAt);
+    EXPECT_NEAR(engine::Time::Real() - *toldAt, 4, 0.05);
+}
+
 TEST_F(SessionTest, AStoppedBotFollowsThePlayerNoMore) {
     minigames::Match& match = Play();
     host.Wait(8);
