@@ -16,6 +16,8 @@ using engine::Vec2;
 namespace anchor = look::anchor;
 
 constexpr float kMusicVolume = 0.6f;
+/// From the panel's outer end to its texts: clear of the avatar even while a new score swells.
+constexpr float kTextInset = 172;
 
 /// The avatar sits at the panel's outer end: the left for the player, the right for the opponent.
 MatchHud::PlayerPanel AddPlayerPanel(Ref<Object> strip, const std::string& name, Align side,
@@ -25,16 +27,16 @@ MatchHud::PlayerPanel AddPlayerPanel(Ref<Object> strip, const std::string& name,
     const auto plate = look::Plate(strip, name + "Panel", {400, 140}, look::kWell, 70)
                            .Dock(isLeft ? anchor::kTopLeft : anchor::kTopRight, {20, 26});
     return {plate, KUVSDK::WebAvatar(plate, 140, ring).Dock(outerEnd),
-            look::Heading(plate, "", {220, 50})
+            look::Heading(plate, "", {210, 50})
                 .Named(name + "Name")
                 .TextSize(34)
                 .Aligned(side)
-                .Dock(outerEnd, {152, 38}),
+                .Dock(outerEnd, {kTextInset, 38}),
             look::Number(plate, "0", 68)
                 .Named(name + "Score")
-                .Sized(220, 88)
+                .Sized(210, 88)
                 .Aligned(side)
-                .Dock(outerEnd, {152, -22})};
+                .Dock(outerEnd, {kTextInset, -22})};
 }
 
 Ref<MatchHud> AddHud() {

@@ -1,6 +1,8 @@
 #include "engine/core/time.h"
+#include "sdk/bots/kuv_score_simulator.h"
 #include "sdk/server/arena_manager.h"
 #include "sdk/ui/kuv_game_over_ui.h"
+#include "sdk/ui/kuv_matchmaking_ui.h"
 #include "services/backend/local_account.h"
 #include "tests/sdk/session_fixture.h"
 
@@ -9,6 +11,7 @@ namespace {
 
 using minigames::kAsyncBattle;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -64,6 +67,60 @@ TEST_F(SessionTest, ABotBattleStreamsChangesOnceASecondAndFinishesOnlyAfterItsBo
     EXPECT_EQ(host.QuitCount(), 1);
 }
 
+TEST_F(SessionTest, ABattleStartsFourSecondsAfterTheServerSaysSo) {
+    Launch();
+    std::optional<double> toldAt;
+    const engine::Tracked listener;
+    ArenaManager::instance->StartGame.Listen(listener, [&](bool) { toldAt = engine::Time::Real(); });
+    minigames::EnterMatch(host);
+    ASSERT_TRUE(toldAt);
+    EXPECT_NEAR(engine::Time::Real() - *toldAt, 4, 0.05);
+}
+
+TEST_F(SessionTest, AStoppedBotFollowsThePlayerNoMore) {
+    minigames::Match& match = Play();
+    host.Wait(8);
+    KUVScoreSimulator::Create()->botBehaviour->StopSimulator();
+    const size_t sent = host.Sent("UPDATE_BOT_SCORE").size();
+    match.SetScore(500);
+    host.Wait(10);
+    EXPECT_EQ(host.Sent("UPDATE_BOT_SCORE").size(), sent);
+}
+
+TEST_F(SessionTest, ABotBattleWithoutItsConfigurationDrawsTheOutcome) {
+    host.Services().AddFault({.service = Service::Backend,
+                              .name = "/api/botconfig",
+                              .kind = Fault::Kind::Delay,
+                              .delay = std::chrono::seconds(600)});
+    minigames::Match& match = Play();
+    ASSERT_TRUE(KUVManager::Instance->botConfig);
+    EXPECT_FALSE(KUVManager::Instance->botConfig->status);
+    EXPECT_THAT(KUVManager::Instance->botConfig->data.winningCertainty,
+                testing::AllOf(testing::Ge(0), testing::Le(1)));
+    match.SetScore(40);
+    match.End();
+    host.Until("GameResult", 8);
+    EXPECT_THAT(SentValues("GAME_FINISHED", "SCORE"), ElementsAre(40));
+}
+
+TEST_F(SessionTest, TheLobbyCountsDownAtOneSpeedAndSeatsEachOpponentOnce) {
+    Launch();
+    host.TapWhenReady("Button-Skip");
+    host.Until("Finding an opponent...");
+    const auto lobby = host.Find<KUVMatchmakingUI>();
+    const KUVPlayer me = KUVManager::Instance->GetLocalPlayer().value();
+    lobby->SetLocalPlayer(me);
+    lobby->SetLocalPlayer(me);
+    host.Wait(3.5);
+    EXPECT_EQ(host.TextOf("LobbyTimer"), "22");
+
+    const std::vector<KUVPlayer> opponent{{.ID = "7", .DisplayName = "Rival"}};
+    lobby->SetRemotePlayer(opponent);
+    lobby->SetRemotePlayer(opponent);
+    EXPECT_EQ(lobby->remotePlayers.at(0)->playerId, "7");
+    EXPECT_EQ(lobby->remotePlayers.at(1)->playerId, "");
+}
+
 TEST_F(SessionTest, ASecondSubmitOnlyShowsTheErrorPanel) {
     Play({kAsyncBattle});
     KUVManager::Instance->SubmitResult(5);
@@ -87,7 +144,7 @@ TEST_F(SessionTest, AnAsynchronousBattleNeedsNoServerAndReportsAfterAskingTwiceF
     host.Wait(1);
     EXPECT_EQ(host.TextOf("HighScore"), "70");
     EXPECT_EQ(match.LivesLost(), 3);
-    EXPECT_THAT(Paths("higest-score"), SizeIs(2));
+    EXPECT_THAT(Paths("higest-score"), ElementsAre(HasSubstr("/c%2F1/"), HasSubstr("/c%2F1/")));
     EXPECT_THAT(Paths("endless"), SizeIs(1));
     EXPECT_THAT(host.Sent("connect"), IsEmpty());
 
@@ -139,6 +196,9 @@ TEST_F(SessionTest, ASinglePlayerTournamentStartsAtOnceAndShowsOneBoard) {
     minigames::Match& match = Play({"ContestType=SINGLE_PLAYER_TOURNAMENT"});
     EXPECT_LT(engine::Time::Real(), 5);
     EXPECT_FALSE(host.Shows("OpponentPanel"));
+    // Only a developer's build lets the D key cut the connection.
+    host.Run("key D\nwait 2");
+    EXPECT_THAT(host.Sent("login"), SizeIs(1));
     match.End();
     host.Until("WinnerBoard", 2);
     EXPECT_FALSE(host.Shows("LoserBoard"));

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "sdk/host/kuv_native_interface.h"
+#include "sdk/server/arn_game_result.h"
 #include "tests/sdk/session_fixture.h"
 
 namespace KUVSDK {
@@ -8,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::FloatEq;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 TEST_F(SessionTest, WhatIsNoConfigurationOrNamesNoSceneStartsNothingAndLeaksNoToken) {
@@ -61,6 +63,14 @@ TEST(GameConfig, SurvivesItsOwnJsonAndMasksItsToken) {
     EXPECT_EQ(copy.Profile.id, "42");
     EXPECT_EQ(copy.PrizeTable.at(0).rank, "1-2");
     EXPECT_EQ(KUVGameConfig::Parse(copy.ToLogString())->AuthToken, "***");
+}
+
+TEST(ServerTexts, WhatIsNotValidJsonIsRefusedAndEntriesWithoutTheirRecordsAreSkipped) {
+    for (const char* text : {"", "not json", "[1, 2]"}) EXPECT_FALSE(ParseLeaderboard(text)) << text;
+    EXPECT_THAT(EntriesOf(ParseLeaderboard(R"({"room": [1, {"playerId": "x"}], "other": 5})").value()),
+                IsEmpty());
+    for (const char* text : {"", "{", R"({"playerId": "1"})"}) EXPECT_FALSE(ParsePlayerList(text)) << text;
+    EXPECT_THAT(ParsePlayerList(R"([{"playerId": "1", "playerName": "Maya"}])").value(), SizeIs(1));
 }
 
 TEST(Prizes, CoverTheirRangesWithoutExpandingThem) {

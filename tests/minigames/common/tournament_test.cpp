@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/device/files.h"
+#include "minigames/common/match_clock.h"
 #include "tests/minigames/common/match_flow.h"
 
 namespace minigames {
@@ -94,6 +95,12 @@ TEST_P(TournamentTest, AnAsynchronousBattleIsReportedOnceAndItsRematchStartsAfre
         match = &Rematch(host);
     }
     EXPECT_EQ(loudClips > 0, match->ignoresSoundSetting);
+}
+
+TEST(MatchClockText, ShowsWholeMinutesAndTwoDigitSeconds) {
+    const std::pair<double, const char*> cases[] = {
+        {65.4, "1:05"}, {9.99, "0:09"}, {0.5, "0:00"}, {600, "10:00"}, {-3, "0:00"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(FormatMinutesAndSeconds(seconds), text) << seconds;
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, TournamentTest, testing::Values(MOVRA_MINIGAMES),
