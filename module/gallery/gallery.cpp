@@ -1,5 +1,7 @@
 #include "module/gallery/gallery.h"
 
+#include <functional>
+
 #include "engine/core/scene.h"
 #include "engine/device/device.h"
 #include "framework/look/look.h"
@@ -11,6 +13,7 @@ namespace {
 using namespace engine;
 
 constexpr float kTabBarHeight = 140;
+constexpr float kTabPadding = 16;
 
 Ref<Object> World(std::string name, void (*build)(Ref<Object>)) {
     const Ref<Object> world = Object::Create(std::move(name));
@@ -24,14 +27,15 @@ void Build() {
     page.back.OnClick(*canvas, Device::QuitToHost);
     look::CoinAmount(page.header, "5,000", {240, 80}).Dock(anchor::kRight, {36, 0});
 
-    const auto tab = [&page](std::string name) {
-        return look::Layer(page.content, std::move(name), {.top = kTabBarHeight}).Root();
+    // A tab scrolls where the screen is too short for it, as it is in landscape.
+    const auto tab = [&page](std::string name, const std::function<void(Ref<Object>)>& build) {
+        const Ref<Object> root = look::Layer(page.content, name, {.top = kTabBarHeight}).Root();
+        build(look::RowsOf(look::ScrollList(root, "Scroll-" + name, {}, kTabPadding).Fill()));
+        return root;
     };
-    const Refs<Object> tabs{tab("Tab-Buttons"), tab("Tab-Forms"), tab("Tab-Scores"),
+    const Refs<Object> tabs{tab("Tab-Buttons", [canvas](Ref<Object> rows) { BuildButtons(rows, canvas); }),
+                            tab("Tab-Forms", BuildForms), tab("Tab-Scores", BuildScores),
                             World("World-3D", BuildPile3D), World("World-2D", BuildPile2D)};
-    BuildButtons(tabs[0], canvas);
-    BuildForms(tabs[1]);
-    BuildScores(tabs[2]);
 
     const auto hint = look::Pill(page.content, "Tap a toy to toss it", {560, 84}, look::kWell, "touch_app")
                           .Dock(anchor::kBottom, {0, look::kMargin});
