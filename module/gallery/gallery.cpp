@@ -4,7 +4,9 @@
 
 #include "engine/core/scene.h"
 #include "engine/device/device.h"
+#include "framework/console/console.h"
 #include "framework/look/look.h"
+#include "framework/text/string_color_extension.h"
 #include "module/gallery/exhibits.h"
 
 namespace movra::gallery {
@@ -23,6 +25,8 @@ Ref<Object> World(std::string name, void (*build)(Ref<Object>)) {
 
 void Build() {
     const Ref<Object> canvas = AddCanvas("Canvas");
+    // The log, for whoever tries the gallery: the back-quote key or a finger held still opens it.
+    canvas->Add<VFramework::Console>()->longTap = true;
     const auto page = look::Page(canvas, "Gallery", "Gallery");
     page.back.OnClick(*canvas, Device::QuitToHost);
     look::CoinAmount(page.header, "5,000", {240, 80}).Dock(anchor::kRight, {36, 0});
@@ -49,6 +53,13 @@ void Build() {
         .Dock(anchor::kTop)
         ->Changed.Listen(show);
     show(0);
+
+    // Every press is logged, so that the console has something to show.
+    for (const Ref<Button>& button : canvas->GetAllInChildren<Button>(Among::All)) {
+        button->Clicked.Listen(*canvas, [](Ref<Object> pressed) {
+            Log::Info("Pressed {}", StringColorExtension::ToAqua(pressed->Name()));
+        });
+    }
 }
 
 }  // namespace
