@@ -21,7 +21,7 @@ set(MOVRA_SANITIZERS "" CACHE STRING "Value for -fsanitize=, or empty")
 if(MOVRA_SANITIZERS)
     add_compile_options(-fsanitize=${MOVRA_SANITIZERS} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${MOVRA_SANITIZERS})
-    # Asio's fences are sound, but the thread checker cannot see them and g++ warns at each one.
+    # Asio fences its handlers, which the thread sanitizer cannot follow; its mutexes it can.
     if(MOVRA_SANITIZERS MATCHES "thread")
         add_compile_options(-Wno-tsan)
     endif()

@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 
-/// The gallery's tabs. Each fills an area of 1080 x 1600 or more.
+/// The gallery's tabs. Each adds one child to the rows of a list that scrolls, 1080 wide.
 namespace movra::gallery {
 
 /// Its dialog goes under `canvas`.

@@ -170,7 +170,7 @@ Ref<Object> SignsCard(Ref<Object> tab) {
 }  // namespace
 
 void BuildButtons(Ref<Object> tab, Ref<Object> canvas) {
-    look::Column(tab, {ButtonsCard(tab, PrizeDialog(canvas)), TextCard(tab)}, 36).Dock(anchor::kTop, {0, 16});
+    look::Column(tab, {ButtonsCard(tab, PrizeDialog(canvas)), TextCard(tab)}, 36);
 }
 
 void BuildForms(Ref<Object> tab) {
@@ -192,11 +192,11 @@ void BuildForms(Ref<Object> tab) {
                   {StakeTile(stakes, "100", "look/coin", false), StakeTile(stakes, "500", "look/coins", true),
                    StakeTile(stakes, "2,000", "look/crown", false)},
                   60);
-    look::Column(tab, {card, tiles, Leaderboard(tab)}, 40).Dock(anchor::kTop, {0, 16});
+    look::Column(tab, {card, tiles, Leaderboard(tab)}, 40);
 }
 
 void BuildScores(Ref<Object> tab) {
-    look::Column(tab, {VersusCard(tab), ScoreCard(tab), SignsCard(tab)}, 36).Dock(anchor::kTop, {0, 16});
+    look::Column(tab, {VersusCard(tab), ScoreCard(tab), SignsCard(tab)}, 36);
 }
 
 }  // namespace movra::gallery

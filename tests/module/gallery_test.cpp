@@ -1,3 +1,4 @@
+#include "engine/device/screen.h"
 #include "engine/ui/ui_system.h"
 #include "tests/support/test_host.h"
 
@@ -29,5 +30,28 @@ TEST_P(Gallery, EveryTabFitsTheScreenAndTheDialogWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::Values(glm::ivec2{360, 840}, glm::ivec2{600, 800}));
+
+TEST(GalleryInLandscape, ATabTooTallForTheScreenScrollsToItsLastCard) {
+    support::TestHost host;
+    host.Start("fruit", {"SceneName=Gallery"});
+    const auto bottomOf = [](std::string_view card) {
+        for (const engine::Ui::Element& element : engine::Ui::VisibleElements()) {
+            if (element.object->Name() == card) return element.screenRect.min.y;
+        }
+        return -1.0f;
+    };
+    const engine::Vec2 screen = engine::Screen::Size();
+    ASSERT_GT(screen.x, screen.y);
+
+    for (const auto& [tab, last] :
+         {std::pair{"Buttons", "Card-Text"}, {"Forms", "Card-Ranks"}, {"Scores", "Card-Signs"}}) {
+        host.TapWhenReady(tab);
+        host.Wait(0.5);
+        EXPECT_LE(bottomOf(last), 0) << last << " should start below the screen's edge";
+        host.Drag({0.9f * screen.x, 0.1f * screen.y}, {0.9f * screen.x, 0.9f * screen.y}, 0.3);
+        host.Wait(1.5);
+        EXPECT_GT(bottomOf(last), 0) << last;
+    }
+}
 
 }  // namespace
