@@ -14,7 +14,8 @@ engine::Routine ShadowBot::SimulateBotBehaviour() {
 }
 
 int ShadowBot::NextScore(int step) {
-    return std::max(PlayerScore(), totalBotScore) + step;
+    // A lower step under a player who has nothing yet would show the opponent below zero.
+    return std::max(0, std::max(PlayerScore(), totalBotScore) + step);
 }
 
 }  // namespace KUVSDK

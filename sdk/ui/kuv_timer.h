@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/label.h"
@@ -14,9 +15,9 @@ public:
     engine::Ref<engine::Label> pauseTimerText;
 
     void ShowPauseTimer(double remainingSecond) {
-        // The clock's rounding must not turn exactly 15 into 16.
+        // Rounding must turn neither exactly 15 into 16 nor the crumb of a spent budget into "-0".
         constexpr double kNoise = 1e-6;
-        pauseTimerText->SetText(fmt::format("{:.0f}", std::ceil(remainingSecond - kNoise)));
+        pauseTimerText->SetText(fmt::format("{:.0f}", std::max(0.0, std::ceil(remainingSecond - kNoise))));
         pauseTimerPanel->SetActive(true);
     }
     void HidePauseTimer() { pauseTimerPanel->SetActive(false); }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/time.h"
 #include "sdk/bots/kuv_score_simulator.h"
 #include "sdk/server/arena_manager.h"
@@ -35,6 +37,17 @@ TEST_F(SessionTest, ATutorialWithoutPagesLeadsStraightToTheLobby) {
     Launch();
     host.Until("Lobby", 3.5);
     EXPECT_EQ(KUVManager::Instance->sdkState, SDKState::Matchmaking);
+}
+
+TEST_F(SessionTest, ABotThatStepsDownFromNothingStaysAtZero) {
+    game.botData.botIncreaseAmount = 0;
+    Play();
+    std::set<std::string> shown;
+    for (int second = 0; second < 30; ++second) {
+        host.Wait(1);
+        shown.insert(host.TextOf("OpponentScore"));
+    }
+    EXPECT_THAT(shown, ElementsAre("0"));
 }
 
 TEST_F(SessionTest, ABotBattleStreamsChangesOnceASecondAndFinishesOnlyAfterItsBot) {

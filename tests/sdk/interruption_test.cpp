@@ -28,6 +28,14 @@ TEST_F(SessionTest, PausesComeOffTheBudgetUntilItEndsTheGame) {
     EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
+TEST_F(SessionTest, AwayForTheWholeBudgetLeavesNoSecondsWithoutAMinusSign) {
+    Play({"MaxPauseDuration=20"});
+    host.Away(20);
+    host.Wait(1);
+    ASSERT_TRUE(host.Shows("PauseSeconds"));
+    EXPECT_EQ(host.TextOf("PauseSeconds"), "0");
+}
+
 TEST_F(SessionTest, LeavingTheLobbyEndsTheSessionWithItsOwnPopup) {
     Launch();
     host.TapWhenReady("Button-Skip");
