@@ -14,7 +14,8 @@ engine::Routine ShadowBot::SimulateBotBehaviour() {
 }
 
 int ShadowBot::NextScore(int step) {
-    return std::max(PlayerScore(), totalBotScore) + step;
+    // A step back from nothing would show a score that no player can have.
+    return std::max(0, std::max(PlayerScore(), totalBotScore) + step);
 }
 
 }  // namespace KUVSDK
