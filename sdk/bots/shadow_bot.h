@@ -5,7 +5,7 @@
 namespace KUVSDK {
 
 /// A bot that does not play but keeps close to the player's score: after each pause it takes the higher of
-/// the two totals and adds a step. A game's bot states only its pauses and steps.
+/// the two totals and adds a step, never going below 0. A game's bot states only its pauses and steps.
 class ShadowBot : public BotBase {
 public:
     engine::Routine SimulateBotBehaviour() override;

@@ -1,9 +1,12 @@
+#include <set>
+
 #include "engine/audio/audio.h"
 #include "framework/look/fields.h"
 #include "minigames/block/board/timer.h"
 #include "minigames/block/demo_game.h"
 #include "minigames/block/shell/game_controller.h"
 #include "minigames/common/match_hud.h"
+#include "sdk/bots/normal_bot_behaviour.h"
 #include "sdk/session/kuv_manager.h"
 #include "sdk/ui/web_image.h"
 #include "tests/minigames/block/puzzle_test.h"
@@ -51,6 +54,22 @@ TEST_F(BlockMatch, TheClockRunsThroughAPauseAndEndsTheMatchOnce) {
     host.Until("Time's up!", 1);
     EXPECT_THAT(Windows(), ElementsAre("GamePlay", "GameOver"));
     ExpectOneResult(40);
+}
+
+TEST_F(BlockMatch, TheBotNeverShowsLessThanNothingWhileThePlayerWaits) {
+    Match& match = StartMatch();
+    const auto bots = engine::Scene::FindAll<KUVSDK::NormalBotBehaviour>();
+    ASSERT_EQ(bots.size(), 1u);
+    // Only steps back, from the player's 0.
+    bots.front()->botData->botIncreaseAmount = 0;
+    std::set<std::string> shown;
+    host.Until(
+        [&] {
+            shown.insert(host.TextOf("OpponentScore"));
+            return match.Clock().SecondsLeft() < 60;
+        },
+        40);
+    EXPECT_FALSE(std::ranges::any_of(shown, [](const std::string& text) { return text.starts_with('-'); }));
 }
 
 TEST_F(BlockMatch, ADeadEndAndTheClockTogetherEndItOnce) {
