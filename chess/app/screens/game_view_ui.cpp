@@ -25,12 +25,15 @@ std::string Spaced(std::string_view text) {
     return spaced;
 }
 
-void ShowPlayer(engine::Label& label, KUVSDK::WebImage& avatar, const std::string& name,
-                const std::string& avatarUrl) {
+void ShowPlayer(engine::Label& label, KUVSDK::WebImage& avatar, std::optional<std::string>& shownUrl,
+                const std::string& name, const std::string& avatarUrl) {
     label.SetText(name);
+    // Without a network the picture that is there already is better than none.
+    if (avatar.sprite && shownUrl == avatarUrl) return;
     // The panel may have shown someone else in the game before.
     avatar.SetPicture({});
     avatar.SetImageUrl(avatarUrl);
+    shownUrl = avatarUrl;
 }
 
 }  // namespace
@@ -104,11 +107,15 @@ void GameViewUI::UpdatePlayersUI(ChessColor pColor) {
 
     const GameData& data = Session();
     KUVSDK::WebImage& otherAvatar = isWhite ? *opponentAvatar : *playerAvatar;
+    std::optional<std::string>& otherUrl = isWhite ? opponentAvatarUrl_ : playerAvatarUrl_;
     ShowPlayer(isWhite ? *playerName : *opponentName, isWhite ? *playerAvatar : *opponentAvatar,
-               data.playerName, data.avatarURL);
-    ShowPlayer(isWhite ? *opponentName : *playerName, otherAvatar, data.opponentsName,
+               isWhite ? playerAvatarUrl_ : opponentAvatarUrl_, data.playerName, data.avatarURL);
+    ShowPlayer(isWhite ? *opponentName : *playerName, otherAvatar, otherUrl, data.opponentsName,
                data.opponentsAvatarURL);
-    if (data.gameType == GameType::VsComputer) otherAvatar.SetPicture(computerPicture);
+    if (data.gameType == GameType::VsComputer) {
+        otherAvatar.SetPicture(computerPicture);
+        otherUrl.reset();
+    }
 }
 
 void GameViewUI::UpdateWhiteColorTimer(float remainingDuration) {

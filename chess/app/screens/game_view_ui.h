@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "chess/app/screens/online_screen.h"
 #include "chess/app/screens/review_board.h"
 #include "engine/ui/button.h"
@@ -54,6 +57,9 @@ public:
 private:
     void OnEnable() override;
     Need Needs() const override;
+
+    /// What each panel's picture was downloaded from.
+    std::optional<std::string> playerAvatarUrl_, opponentAvatarUrl_;
 };
 
 /// Whole minutes and seconds, as in "04:59".

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "chess/app/matchmaking/share_ui.h"
+#include "chess/app/screens/game_view_ui.h"
 #include "chess/app/screens/screens.h"
 #include "chess/app/session/backend_replies.h"
 #include "chess/app/session/reduzur_events.h"
@@ -68,7 +69,8 @@ TEST_F(MenuTest, BetsStepThroughTheBackendsTableOrElseTheDefaultOne) {
 
 TEST_F(MenuTest, WithoutANetworkOnlyPracticeGoesOn) {
     Start();
-    Press("PlayOnline-Button");
+    StartPractice();
+    Press("Pause-Button Leave-Button PlayOnline-Button");
     host.Run("network off");
     host.Until(kDisconnected, 1);
     Press("Okay-Button");
@@ -76,6 +78,8 @@ TEST_F(MenuTest, WithoutANetworkOnlyPracticeGoesOn) {
     EXPECT_FALSE(host.CanTap("PlayOnline-Button"));
     EXPECT_FALSE(host.CanTap("PlayAFriend-Button"));
     StartPractice();
+    // The picture that could not be downloaded again is still there.
+    EXPECT_TRUE(GetScreen<GameViewUI>()->playerAvatar->sprite);
     Press("e2 e4");
     AwaitTurn(ChessColor::White);
     EXPECT_FALSE(host.Shows(kDisconnected));
