@@ -28,8 +28,9 @@ Clip Fading(float from, float to, float seconds) {
     return Clip().Fade("", {{0, from}, {seconds, to}});
 }
 
+/// High up, over pictures rather than titles, buttons or their labels.
 void AddToast(Ref<Object> canvas) {
-    const Ref<Object> object = look::Area(canvas, "Toast", {1000, 110}).At(0, -560);
+    const Ref<Object> object = look::Area(canvas, "Toast", {1000, 110}).At(0, 400);
     object->Add<engine::Group>()->alpha = 0;
     const auto toast = object->Add<Toast>();
     // The text's margin is narrow, so the plate reaches out beyond the box that follows the text.
