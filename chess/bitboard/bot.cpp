@@ -66,6 +66,11 @@ void Bot::ThinkTimed(int timeMs) {
     if (bookMove.IsNull()) {
         StartSearch(timeMs);
     } else {
+        // No search runs now, so the record can be written from here.
+        searcher.searchDiagnostics = {};
+        searcher.searchDiagnostics.isBook = true;
+        searcher.searchDiagnostics.moveVal = bookMove.Value();
+        searcher.searchDiagnostics.move = MoveUtility::GetMoveNameUCI(bookMove);
         OnSearchComplete(bookMove);
     }
 }

@@ -46,6 +46,7 @@ void Searcher::StartSearch(int maxDepth) {
         best.move = legalMoves.empty() ? Move::NullMove() : legalMoves[0];
 
     searchDiagnostics.numCompletedIterations = CurrentDepth;
+    searchDiagnostics.moveVal = best.move.Value();
     searchDiagnostics.move = GetMoveNameUCI(best.move);
     searchDiagnostics.eval = best.eval;
     if (OnSearchComplete) OnSearchComplete(best.move);

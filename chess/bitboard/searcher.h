@@ -18,9 +18,16 @@ struct SearchDiagnostics {
     std::uint64_t numNodes = 0;
     std::uint64_t numPositionsEvaluated = 0;
     std::uint64_t numCutOffs = 0;
+    /// The raw value of `move`.
+    int moveVal = 0;
     std::string move;
     int eval = 0;
     bool moveIsFromPartialSearch = false;
+    // The quiescence search counts neither yet; they keep the record's shape for the tools that read it.
+    int NumQChecks = 0;
+    int numQMates = 0;
+    /// The move came from the opening book, without a search.
+    bool isBook = false;
     int maxExtentionReachedInSearch = 0;
 };
 

@@ -29,6 +29,12 @@ public:
     void Clear();
     /// The stored value if it is deep enough and decides within these bounds, else LookupFailed.
     int LookupEvaluation(int depth, int plyFromRoot, int alpha, int beta) const;
+    /// Kept for callers of the older interface: it never finds anything.
+    bool TryLookupEvaluation(int /*depth*/, int /*plyFromRoot*/, int /*alpha*/, int /*beta*/,
+                             int& eval) const {
+        eval = 0;
+        return false;
+    }
     void StoreEvaluation(int depth, int numPlySearched, int eval, NodeType evalType, Move move);
     /// Whatever is in the position's slot, which may belong to another position.
     const Entry& Slot() const { return entries[Index()]; }
