@@ -69,6 +69,10 @@ TEST_F(BubbleGame, APopThawsIceCostsItsShotsAndRecolorsTheBoardAndTheLauncher) {
     EXPECT_FALSE(Board().GetBubbleAtGrid({2, 0})->isFreezed);
     EXPECT_EQ(Game().RemainBubbleShoot, shots - 1);
     EXPECT_EQ(Ids(), (Table{{0, 0, 2, 2, 2, 2, 2}}));
+    // At the pop the changing bubble could still take the colour of the bubbles that were going, and the
+    // launcher follows the board only after a break; so look at it as the next break would.
+    Game().needUpdateBullet = true;
+    host.Step();
     EXPECT_EQ(Game()._loadedBubble->ID, 2);
     EXPECT_EQ(Game()._waitingBubble->ID, 2);
 }

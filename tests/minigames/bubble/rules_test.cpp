@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/render/camera.h"
 #include "minigames/bubble/board/group_search.h"
 #include "minigames/bubble/rules/rewards.h"
 #include "tests/minigames/bubble/bubble_fixture.h"
@@ -60,15 +61,19 @@ TEST_F(BubbleGame, RewardsGoOnInFixedStepsBeyondTheTable) {
     EXPECT_EQ(VictoryReward(20), FallRule(14));
 }
 
-TEST_F(BubbleGame, TheLevelHangsTogetherAndShowsEverySpecial) {
+TEST_F(BubbleGame, TheLevelHangsTogetherAndShowsEverySpecialOnItsFirstScreen) {
     Begin();
+    const engine::Camera& camera = *engine::Camera::Main();
+    const float screenTop = camera.GetObject().Position().y + camera.orthographicSize;
     std::set<int> kinds;
     std::set<int> modifiers;
     for (const auto& bubble : Board().getBubbleList()) {
-        kinds.insert(bubble->isChanging ? kChanging : bubble->ID);
-        modifiers.insert(bubble->special);
         EXPECT_GT(bubble->Position().x, LeftWall);
         EXPECT_LT(bubble->Position().x, RightWall);
+        // A player who meets a kind only near the top of the level would not meet it in a match.
+        if (bubble->Position().y > screenTop - BUBBLE_RADIUS) continue;
+        kinds.insert(bubble->isChanging ? kChanging : bubble->ID);
+        modifiers.insert(bubble->special);
     }
     EXPECT_THAT(kinds, ElementsAre(1, 2, 3, 4, 5, kStone, kThunder, kAnchor, kPlasma, kChanging));
     EXPECT_THAT(modifiers, ElementsAre(0, kDecorated, kCostsAShot, kFrozen));
