@@ -1,5 +1,9 @@
 #include "minigames/match3d/game_scene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/animation/tween.h"
 #include "engine/physics/colliders_3d.h"
 #include "engine/render/camera.h"
@@ -75,14 +79,39 @@ Ref<engine::BoxCollider> AddBlock(Ref<Object> parent, const std::string& name, V
     return object->Add<engine::BoxCollider>(size);
 }
 
-void BuildItem(Ref<Object> object, const Toy& toy) {
+/// Of a toy's vertices, those that reach farthest in an even spread of directions across its box. A heap
+/// of such hulls settles at a fraction of the cost of whole meshes, and tumbles the same way.
+std::vector<Vec3> HullPoints(const engine::Shape& shape) {
+    constexpr int kDirections = 32;
+    constexpr float kGoldenAngle = 2.3999632f;
+    Vec3 low{std::numeric_limits<float>::max()};
+    Vec3 high{std::numeric_limits<float>::lowest()};
+    for (const engine::MeshVertex& vertex : shape.vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    const Vec3 middle = (low + high) / 2.0f;
+    const Vec3 stretch = glm::max((high - low) / 2.0f, Vec3{1e-4f});
+    std::vector<Vec3> points;
+    for (int i = 0; i < kDirections; ++i) {
+        const float height = 1 - (2 * i + 1.0f) / kDirections;
+        const float ring = std::sqrt(1 - height * height);
+        const Vec3 direction =
+            Vec3{ring * std::cos(kGoldenAngle * i), height, ring * std::sin(kGoldenAngle * i)} / stretch;
+        const Vec3 farthest = std::ranges::max(shape.vertices, {}, [&](const engine::MeshVertex& vertex) {
+                                  return glm::dot(vertex.position - middle, direction);
+                              }).position;
+        if (std::ranges::find(points, farthest) == points.end()) points.push_back(farthest);
+    }
+    return points;
+}
+
+void BuildItem(Ref<Object> object, const Toy& toy, const std::vector<Vec3>& hull) {
     // At different heights and angles, a heap's items tumble over each other as they come down.
     object->SetLocalPosition({0, engine::Random().Range(-1.5f, 0.0f), 0});
     object->SetLocalRotation(engine::Random().Rotation());
 
-    std::vector<Vec3> points;
-    for (const engine::MeshVertex& vertex : toy.mesh.GetShape().vertices) points.push_back(vertex.position);
-    object->Add<engine::HullCollider>(std::move(points));
+    object->Add<engine::HullCollider>(hull);
 
     const auto piece = object->Add<item>();
     piece->RotationValues = toy.showAngles;
@@ -106,7 +135,9 @@ void BuildItem(Ref<Object> object, const Toy& toy) {
 void AddLevels(GameManager& game) {
     std::vector<ItemTemplate> items;
     for (const Toy& toy : MakeToys()) {
-        const auto build = [toy](Ref<Object> object) { BuildItem(object, toy); };
+        const auto build = [toy, hull = HullPoints(toy.mesh.GetShape())](Ref<Object> object) {
+            BuildItem(object, toy, hull);
+        };
         items.push_back(std::make_shared<engine::Template>(engine::Template{toy.name, build}));
     }
     game.levels.LevelData = {
