@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
+
 #include "engine/core/loop.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -35,6 +37,12 @@ void Physics::SetLayersCollide(int layer, int otherLayer, bool collide) {
     simulation::Rules rules = Simulation::Get().GetRules();
     rules.ignored.at(layer).set(otherLayer, !collide);
     rules.ignored.at(otherLayer).set(layer, !collide);
+    Simulation::Get().SetRules(rules);
+}
+
+void Physics::SetSolverEffort(float share) {
+    simulation::Rules rules = Simulation::Get().GetRules();
+    rules.solverEffort = std::clamp(share, 0.0f, 1.0f);
     Simulation::Get().SetRules(rules);
 }
 

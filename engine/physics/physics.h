@@ -38,6 +38,8 @@ Vec3 Gravity();
 /// For both worlds.
 void SetGravity(Vec3 gravity);
 void SetLayersCollide(int layer, int otherLayer, bool collide);
+/// Scales the 3D solver's work on contacts: less is cheaper, and stacks then settle less firmly.
+void SetSolverEffort(float share);
 
 /// The nearest 3D collider along the ray, apart from those it starts in.
 std::optional<RayHit> Cast(const Ray& ray, float maxDistance, LayerMask layers = kAllLayers,

@@ -6,6 +6,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/physics/colliders_3d.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
@@ -286,6 +287,9 @@ void AddSounds(Ref<Object> object, Ref<engine::Speaker> music) {
 }  // namespace
 
 void BuildGameScene() {
+    // A heap of light toys on a flat table settles just as well on half the solver's work, and a
+    // falling heap then costs far less.
+    engine::Physics::SetSolverEffort(0.5f);
     const Ref<Object> table = Object::Create("Table");
     table->SetPosition(kTableMiddle);
     AddCameraAndLight(table);

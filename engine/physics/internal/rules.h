@@ -14,6 +14,8 @@ struct Rules {
     Vec3 gravity{0, -9.81f, 0};
     /// For each layer, the layers that it passes through.
     std::array<std::bitset<kLayerCount>, kLayerCount> ignored;
+    /// The share of its usual iterations that the 3D solver spends on contacts.
+    float solverEffort = 1;
 
     bool LetMeet(int layer, int otherLayer) const { return !ignored.at(layer).test(otherLayer); }
     bool operator==(const Rules&) const = default;

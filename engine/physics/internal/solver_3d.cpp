@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/internal/bullet_types.h"
@@ -160,8 +163,10 @@ private:
             ++touchingPairs;
         }
         // A slim thing on a narrow base needs many iterations to keep its balance. A pile cannot afford them.
-        getSolverInfo().m_numIterations =
-            std::clamp(kPairIterations / std::max(1, touchingPairs), kFewestIterations, kMostIterations);
+        const float effort = rules_.solverEffort;
+        getSolverInfo().m_numIterations = std::max(
+            1, static_cast<int>(std::lround(effort * std::clamp(kPairIterations / std::max(1, touchingPairs),
+                                                                kFewestIterations, kMostIterations))));
     }
 
     const Rules& rules_;

@@ -244,28 +244,34 @@ TEST_F(BodyTest, PinsStandStillUntilTheBallComes) {
 }
 
 TEST_F(BodyTest, APileDroppedInOneSpotSettlesInsideItsTrayAndTakesASlammedItem) {
-    for (const Vec3& side : {-kUp, kRight, -kRight, kForward, -kForward}) {
-        Make("wall", side * 2.1f)->Add<BoxCollider>(Vec3{30} - glm::abs(side) * 29.8f);
-    }
-    Refs<Body> bodies;
-    for (int i = 0; i < 40; ++i) {
-        const auto item = Make("item", Vec3{i % 4, i / 16, i / 4 % 4} * 0.2f);
-        item->SetLocalEuler(Vec3{37.0f * i});
-        item->SetLocalScale({5, 2, 4});
-        item->Add<HullCollider>(PinPoints());
-        bodies.push_back(item->Add<Body>());
-        bodies.back()->angularDrag = 2;
-    }
-    Frames(480);
-    for (const Ref<Body>& body : bodies) EXPECT_THAT(body->Velocity(), IsNear(Vec3{0}, 0.2f));
+    for (const float effort : {1.0f, 0.5f}) {
+        SCOPED_TRACE(fmt::format("solver effort {}", effort));
+        Physics::SetSolverEffort(effort);
+        for (const Vec3& side : {-kUp, kRight, -kRight, kForward, -kForward}) {
+            Make("wall", side * 2.1f)->Add<BoxCollider>(Vec3{30} - glm::abs(side) * 29.8f);
+        }
+        Refs<Body> bodies;
+        for (int i = 0; i < 40; ++i) {
+            const auto item = Make("item", Vec3{i % 4, i / 16, i / 4 % 4} * 0.2f);
+            item->SetLocalEuler(Vec3{37.0f * i});
+            item->SetLocalScale({5, 2, 4});
+            item->Add<HullCollider>(PinPoints());
+            bodies.push_back(item->Add<Body>());
+            bodies.back()->angularDrag = 2;
+        }
+        Frames(480);
+        for (const Ref<Body>& body : bodies) EXPECT_THAT(body->Velocity(), IsNear(Vec3{0}, 0.2f));
 
-    bodies[0]->GetObject().SetPosition({0, 3.5f, 0});
-    bodies[0]->continuous = true;
-    bodies[0]->SetVelocity({0, -70, 0});
-    Frames(120);
-    for (const Ref<Body>& body : bodies) {
-        const Vec3 position = body->GetObject().Position();
-        EXPECT_THAT(glm::clamp(position, Vec3{-2.05f}, Vec3{2.05f}), IsNear(position, 0));
+        bodies[0]->GetObject().SetPosition({0, 3.5f, 0});
+        bodies[0]->continuous = true;
+        bodies[0]->SetVelocity({0, -70, 0});
+        Frames(120);
+        for (const Ref<Body>& body : bodies) {
+            const Vec3 position = body->GetObject().Position();
+            EXPECT_THAT(glm::clamp(position, Vec3{-2.05f}, Vec3{2.05f}), IsNear(position, 0));
+        }
+        for (const auto& root : Scene::Roots()) root->Destroy();
+        Frames(1);
     }
 }
 
