@@ -178,12 +178,6 @@ void tween::StopAll(const Tracked& target) {
     for (const auto& state : Running()) state->stopped |= state->target == target.GetHandle();
 }
 
-bool tween::IsAnyRunning(const Tracked& target) {
-    return std::ranges::any_of(Running(), [&target](const auto& state) {
-        return state->target == target.GetHandle() && state->IsLive();
-    });
-}
-
 void tween_runner::Advance() {
     auto& running = Running();
     // Tweens started by these ones' callbacks wait for the next frame.

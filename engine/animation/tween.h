@@ -69,7 +69,6 @@ Tween Fade(Ref<Visual> visual, float alpha, float seconds);
 
 /// Stops every tween of that target.
 void StopAll(const Tracked& target);
-bool IsAnyRunning(const Tracked& target);
 
 }  // namespace tween
 }  // namespace engine
