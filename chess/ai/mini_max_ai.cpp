@@ -19,36 +19,61 @@ constexpr TileIndex kCentre{4, 4};
 
 void MiniMaxAI::OnBestMoveRequested(int requestedDepth, float /*maxSeconds*/) {
     engine::Log::Info("Getting best move :) Please Wait");
+    m_IsThinking = true;
     const Instance& game = RequireGame("Custom");
+    validMoves = GetValidMoves();
+    moveData.reset();
+    pieceToMove = nullptr;
     Snapshot position(game);
     position.Turn = Team;
     Instance scratch(position);
 
     const int depth = std::clamp(requestedDepth, 1, maxDepth);
-    std::optional<MoveData> best;
     float bestValue = -kLimit;
-    for (const MoveData& move : GetValidMoves(Team, game)) {
+    for (const MoveData& move : validMoves) {
         const float value = MinimaxAlphaBeta(scratch, depth - 1, bestValue, kLimit, position, move);
         engine::Log::Info("[Minimax Iteration] :: {}", value);
         if (value > bestValue) {
-            best = move;
+            moveData = move;
+            pieceToMove = game.Table.PieceOn(move.fromTileIndex);
             bestValue = value;
         }
     }
-    if (!best) return;
+    if (!moveData) return StopThinking();
 
     engine::Log::Info("Best MoveData From MiniMax :: Piece :: {} :: From :: {} -> To :: {}",
-                      ToString(game.Table.OccupantOf(best->fromTileIndex)->GetChessPieceType()),
-                      best->fromTileIndex.ToString(), best->toTileIndex.ToString());
-    SubmitBestMove(*best);
+                      ToString(pieceToMove->GetChessPieceType()), moveData->fromTileIndex.ToString(),
+                      moveData->toTileIndex.ToString());
+    SubmitBestMove(*moveData);
+}
+
+void MiniMaxAI::SubmitBestMove(const MoveData& move) {
+    StopThinking();
+    ChessAI::SubmitBestMove(move);
+}
+
+void MiniMaxAI::SubmitBestMove() {
+    StopThinking();
+    if (moveData) return SubmitBestMove(*moveData);
+    SubmitRandomMove(RequireGame("Custom"));
+}
+
+bool MiniMaxAI::IsTerminalNode(const Instance& game, const MoveData& move) {
+    // A move that ends the game does not pass the turn, so the side to move is still the mover's.
+    const ChessPiece* mover = game.Table.OccupantOf(move.toTileIndex);
+    return mover && mover->Color == game.turn;
+}
+
+bool MiniMaxAI::IsKingExposed(const Instance& game) const {
+    const auto king = GetKing(game, Team);
+    return king && king->IsInCheck();
 }
 
 float MiniMaxAI::MinimaxAlphaBeta(Instance& scratch, int depth, float alpha, float beta,
                                   const Snapshot& before, const MoveData& move) const {
-    scratch.SetState(before);
+    UndoMove(scratch, before);
     Play(scratch, move);
-    // A move that ends the game does not pass the turn.
-    if (scratch.turn == before.Turn) {
+    if (IsTerminalNode(scratch, move)) {
         if (scratch.IsGameOver({}) != GameOverReason::Won) return 0;
         const float sooner = kMateValue + static_cast<float>(depth);
         return scratch.turn == Team ? sooner : -sooner;

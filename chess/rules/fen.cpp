@@ -138,6 +138,10 @@ void ChessTable::MarkPiecesWithoutRights(CastlingRights rights) {
 
 void Instance::SetStateToFEN(std::string_view fen) {
     const Fields fields = ParseFEN(fen);
+    if (fields.castle.size() > 4) {
+        throw std::invalid_argument(
+            "Invalid 'castle string' in provided FEN string in call to ChessEngine.Instance(string pFEN)!");
+    }
     const CastlingRights rights{Contains(fields.castle, 'K'), Contains(fields.castle, 'Q'),
                                 Contains(fields.castle, 'k'), Contains(fields.castle, 'q')};
     if (!Table.SetStateToEPD(fields.epd, rights)) {

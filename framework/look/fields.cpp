@@ -19,8 +19,9 @@ using engine::Label;
 
 constexpr float kTextInset = 36;
 constexpr float kListPadding = 12;
-/// The half row shows that the list goes on.
-constexpr float kMostRowsShown = 5.5f;
+/// A longer list shows five and a half rows: the half row tells that it goes on.
+constexpr float kMostRowsShown = 6;
+constexpr float kRowsShownOfALongerList = 5.5f;
 
 Widget<Label> FieldText(Ref<Object> field, std::string name, std::string text,
                         float rightInset = kTextInset) {
@@ -41,7 +42,8 @@ void BuildOptionList(Ref<Object> screen, engine::Dropdown& dropdown) {
     const engine::Rect field = engine::BoxOf(dropdown.GetObject()).ScreenRect();
     const std::vector<std::string>& options = dropdown.Options();
     const auto count = static_cast<float>(options.size());
-    const Vec2 listSize{field.Size().x - 2 * kListPadding, std::min(count, kMostRowsShown) * kTouchSize};
+    const float rowsShown = count > kMostRowsShown ? kRowsShownOfALongerList : count;
+    const Vec2 listSize{field.Size().x - 2 * kListPadding, rowsShown * kTouchSize};
     const Vec2 cardSize = listSize + 2 * kListPadding;
 
     const Ref<Object> card =

@@ -21,6 +21,8 @@ inline constexpr const char* PlayerNameStr = "name";
 inline constexpr const char* AvatarIdStr = "avid";
 inline constexpr const char* ColorStr = "clr";
 inline constexpr const char* AccountIdStr = "aid";
+inline constexpr const char* PlayerMinimize = "mz";
+inline constexpr const char* PlayerPing = "ping";
 
 // In seconds.
 inline constexpr int PlayerTTL = 60;
@@ -32,7 +34,11 @@ inline constexpr const char* Total_Match_Played = "totalMatchesPlayed";
 inline constexpr const char* Total_Match_Won = "totalMatchesWon";
 inline constexpr const char* HAPTIC_FEEDBACK = "hapticFeedback";
 
+inline constexpr const char* GameSceneName = "GamePlayV2Scene";
 inline constexpr const char* AiOpponentName = "Computer";
+/// Seconds.
+inline constexpr float ConnectionTimeout = 6.0f;
+inline constexpr float undoButtonShowDelay = 1.5f;
 
 /// What bots are called.
 inline constexpr std::array<const char*, 25> guestNames{

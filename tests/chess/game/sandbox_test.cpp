@@ -1,8 +1,10 @@
+#include "chess/game/board/camera_config.h"
 #include "chess/game/input/invoke_event_after_delay.h"
 #include "chess/game/input/mouse_clicker.h"
 #include "chess/game/input/touch_clicker.h"
 #include "chess/game/managers/chess_ai_game_manager.h"
 #include "chess/game/sandbox/fen_start_game_controller.h"
+#include "engine/device/screen.h"
 #include "engine/physics/body.h"
 #include "engine/physics/colliders_3d.h"
 #include "tests/chess/game/chess_test.h"
@@ -65,6 +67,33 @@ TEST_F(SandboxTest, TheSettingsPanelHasTwoComputersPlayEachOther) {
     EXPECT_EQ(manager->whiteChessAI, "MiniMaxAI");
     EXPECT_EQ(manager->whiteAIThinkDepth, 1);
     host.Until([&] { return manager->TurnCount >= 4; }, 10);
+}
+
+class CameraConfigTest : public support::EngineTest {};
+
+TEST_F(CameraConfigTest, TheFieldOfViewFollowsTheScreensShape) {
+    struct Case {
+        glm::ivec2 window;
+        bool isTwoD, isThree3DMode;
+        float fieldOfView;
+    };
+    constexpr float kUnchanged = 33;
+    const Case cases[] = {
+        {{450, 1000}, false, true, 75},         {{450, 1000}, true, false, 60},
+        {{450, 1000}, false, false, 70},        {{470, 1000}, false, true, 70},
+        {{750, 1000}, true, false, 58},         {{750, 1000}, false, true, 58},
+        {{650, 1000}, true, false, kUnchanged},
+    };
+    Ref<engine::Camera> camera;
+    LoadScene([&camera] { camera = Object::Create("Camera")->Add<engine::Camera>(); });
+    const glm::ivec2 window = engine::Screen::PixelSize();
+    for (const Case& c : cases) {
+        engine::Screen::SetWindow(c.window);
+        camera->fieldOfView = kUnchanged;
+        CameraConfig::UpdateCameraAspect(*camera, c.isTwoD, c.isThree3DMode);
+        EXPECT_EQ(camera->fieldOfView, c.fieldOfView) << c.window.x << " x " << c.window.y;
+    }
+    engine::Screen::SetWindow(window);
 }
 
 class ClickerTest : public support::EngineTest {

@@ -156,6 +156,21 @@ TEST_F(Look, ADropdownOpensOnScreenAndClosesOnAChoiceATapOutsideOrItsEnd) {
     EXPECT_THAT(chosen, ElementsAre(2));
 }
 
+TEST_F(Look, ADropdownShowsAHalfRowOnlyWhenTheListGoesOn) {
+    const auto lastRowIsWhole = [this](std::vector<std::string> options) {
+        const std::string last = options.back();
+        const auto dropdown = Dropdown(canvas, "Class", std::move(options)).Dock(anchor::kBottom);
+        TapOn(dropdown);
+        const Rect list = RectOf(engine::Scene::Find("List"));
+        const Rect row = RectOf(engine::Scene::Find(last));
+        dropdown.Root()->Destroy();
+        Step();
+        return row.min.y >= list.min.y - 0.5f && row.max.y <= list.max.y + 0.5f;
+    };
+    EXPECT_TRUE(lastRowIsWhole({"A", "B", "C", "D", "E", "F"}));
+    EXPECT_FALSE(lastRowIsWhole({"A", "B", "C", "D", "E", "F", "G"}));
+}
+
 TEST_F(Look, AWordKeepsItsFullSizeInEveryDefaultBoxInBothScripts) {
     for (const char* word : {"Play", "إلعب"}) {
         const Refs<engine::Label> labels{Title(canvas, word),
