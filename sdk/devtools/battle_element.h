@@ -13,6 +13,8 @@ class BattleElement : public engine::Component {
 public:
     engine::Ref<engine::Label> battleName, battleType, joinngFee, deposit, bonus, prize;
     engine::Ref<engine::Button> batleButton;
+    /// No row has one yet.
+    engine::Ref<engine::Button> leaderbooardButton;
     /// Hidden for a game, which has no fee or prize.
     engine::Ref<engine::Object> details;
     int Index = 0;

@@ -45,25 +45,37 @@ public:
 
     static inline engine::Ref<ArenaManager> instance;
 
-    engine::Event<> OnLoginSuccess;
-    engine::Event<> OnLoginFailed;
+    using LoginEvent = engine::Event<>;
+    using MatchMakingEvent = engine::Event<const std::string&>;
+    using OpponendJoinedEvent = engine::Event<const std::vector<Profiledata>&>;
+    using StartGameEvent = engine::Event<bool>;
+    using EndGameEvent = engine::Event<>;
+    using BattleResultEvent = engine::Event<const Leaderboard&>;
+    using LogCallBackEvent = engine::Event<const std::string&>;
+    using ConnectionStatusChangeEvent = engine::Event<int>;
+    using ConnectionRetries = engine::Event<int>;
+    using LobbyTimmerEvent = engine::Event<int>;
+    using ScoreChangeEvent = engine::Event<const Leaderboard&>;
+
+    LoginEvent OnLoginSuccess;
+    LoginEvent OnLoginFailed;
     /// The server will not have the player back in the room, so no result will come.
     engine::Event<> OnRejoinRefused;
     /// With the room's name.
-    engine::Event<const std::string&> OnMatchFound;
+    MatchMakingEvent OnMatchFound;
     /// Never raised: this component ends the session itself.
-    engine::Event<const std::string&> OnNoMatchFound;
-    engine::Event<const std::vector<Profiledata>&> OnOpponendJoined;
+    MatchMakingEvent OnNoMatchFound;
+    OpponendJoinedEvent OnOpponendJoined;
     /// With whether the client is to field bots.
-    engine::Event<bool> StartGame;
-    engine::Event<> OnEndGame;
-    engine::Event<const Leaderboard&> OnBattleResult;
-    engine::Event<const std::string&> OnARNLog;
-    engine::Event<int> OnConnectionStatusChange;
+    StartGameEvent StartGame;
+    EndGameEvent OnEndGame;
+    BattleResultEvent OnBattleResult;
+    LogCallBackEvent OnARNLog;
+    ConnectionStatusChangeEvent OnConnectionStatusChange;
     /// With the seconds left of the reconnection countdown; 0 when it has run out.
-    engine::Event<int> OnConnectionRetries;
-    engine::Event<int> OnLobbyTimerChanged;
-    engine::Event<const Leaderboard&> OnScoreChanged;
+    ConnectionRetries OnConnectionRetries;
+    LobbyTimmerEvent OnLobbyTimerChanged;
+    ScoreChangeEvent OnScoreChanged;
 
     KUVGameConfig gameConfig;
     /// Set by whoever disconnects and wants no reconnection.

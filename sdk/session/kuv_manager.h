@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,20 +36,28 @@ public:
 
     // For the game.
 
+    using StartGameEvent = engine::Event<const std::vector<KUVPlayer>&, const std::string&>;
+    using EndGameEvent = engine::Event<>;
+    using GamePauseEvent = engine::Event<>;
+    using GameResetEvent = engine::Event<>;
+    using DataUpdateEvent = engine::Event<const std::string&>;
+    using ScoreChangeEvent = engine::Event<const std::vector<KUVScore>&>;
+    using AsyncScoreChange = engine::Event<int>;
+
     /// The local player comes first. The text is the room's name.
-    engine::Event<const std::vector<KUVPlayer>&, const std::string&> StartGame;
+    StartGameEvent StartGame;
     /// The server has ended the game, or the player left during matchmaking.
-    engine::Event<> EndGame;
+    EndGameEvent EndGame;
     /// A pause within the budget is over.
-    engine::Event<> OnGameResume;
+    GamePauseEvent OnGameResume;
     /// The opponents' live scores.
-    engine::Event<const std::vector<KUVScore>&> OnScoreChanged;
+    ScoreChangeEvent OnScoreChanged;
     /// The player's own score in an asynchronous battle.
-    engine::Event<int> AsyncScoreChangeEvent;
+    AsyncScoreChange AsyncScoreChangeEvent;
     // Games may listen to these three, but no session raises them.
-    engine::Event<> OnGamePuse;
-    engine::Event<> OnGameReset;
-    engine::Event<const std::string&> OnDataUpdate;
+    GamePauseEvent OnGamePuse;
+    GameResetEvent OnGameReset;
+    DataUpdateEvent OnDataUpdate;
 
     KUVGameConfig gameConfig;
     /// The last total that the game reported.
@@ -90,6 +99,8 @@ public:
     // The session.
 
     SDKState sdkState = SDKState::Initializing;
+    /// What the game's start time and the elapsed times sent to the server count from.
+    static constexpr std::chrono::sys_seconds EPOCH{};
     KUVSDKSetting sdkSetting;
     std::optional<KUVPlayer> localPlayer;
     /// In the order they came, each `ID` once.
@@ -175,7 +186,7 @@ private:
 
     PrizeMap prizeTable;
     PauseState gamePauseState;
-    /// Milliseconds since 1970, UTC.
+    /// Milliseconds since EPOCH.
     std::int64_t startTime = 0;
     int finalScoreSubmitCount = 0;
     bool scoreSyncStarted = false;

@@ -17,7 +17,7 @@ constexpr float kScoreStreamSeconds = 1;
 constexpr const char* kGameEndReason = "Tesing";
 
 std::int64_t MillisecondsSinceEpoch() {
-    return std::chrono::floor<std::chrono::milliseconds>(engine::Time::UtcNow().time_since_epoch()).count();
+    return std::chrono::floor<std::chrono::milliseconds>(engine::Time::UtcNow() - KUVManager::EPOCH).count();
 }
 
 }  // namespace

@@ -251,5 +251,30 @@ TEST_F(SessionTest, AResultThatComesBeforeTheEndIsKeptForIt) {
     EXPECT_TRUE(host.Shows("18"));
 }
 
+TEST_F(SessionTest, ARapidFireTournamentShowsNoPrizeWhereOtherContestsDo) {
+    Play().End();
+    // After the server's own result, which would take the place of this one.
+    for (int frame = 0; frame < 600 && !ArenaManager::instance->HasResult(); ++frame) host.Step();
+    ASSERT_TRUE(ArenaManager::instance->HasResult());
+    const auto result = ParseLeaderboard(R"({"room": [{"profileData": {"playerId": "1", "playerName": "Me"},
+                                                       "gameData": {"rank": 1, "score": 7}},
+                                                      {"profileData": {"playerId": "b", "playerName": "Bot"},
+                                                       "gameData": {"rank": 2, "score": 3}}]})");
+    struct Case {
+        const char* contestType;
+        bool isTournament;
+        bool paysByRank;
+    };
+    for (const Case& contest : {Case{"RAPID_FIRE", true, false}, Case{"RAPID_FIRE", false, true},
+                                Case{"KNOCK_OUT_TOURNAMENT", true, true}}) {
+        KUVManager::Instance->gameConfig.ContestType = contest.contestType;
+        KUVManager::Instance->gameConfig.IsTournament = contest.isTournament;
+        ArenaManager::instance->OnBattleResult.Raise(result.value());
+        host.Wait(1);
+        EXPECT_EQ(host.TextOf("WinnerBoard"), "Me");
+        EXPECT_EQ(host.Shows("18"), contest.paysByRank) << contest.contestType << " " << contest.isTournament;
+    }
+}
+
 }  // namespace
 }  // namespace KUVSDK
