@@ -1,4 +1,5 @@
 #include "minigames/block/board/score_manager.h"
+#include "minigames/block/demo_game.h"
 #include "minigames/block/scene/templates.h"
 #include "minigames/block/scene/widgets.h"
 #include "minigames/block/shell/audio_buttons.h"
@@ -89,9 +90,17 @@ void BuildPaused(Ref<Object> root, Venue venue) {
 void BuildGameOver(Ref<Object> root, Venue venue) {
     engine::BoxOf(root).Fill();
     const auto over = root->Add<GameOver>();
-    // In a match the middle stays free for the notice that the opponent is still playing.
     const Ref<Object> content = look::Area(root, "Content", {1000, 1400});
     MakePopup(root, content);
+    if (DemoGame::Instance && DemoGame::Instance->IsAsync()) {
+        // The session's result card takes the middle and shows the score: only the reason is told, in the
+        // band between that card and the lives above it.
+        const auto card = look::Card(content, "Card", {760, 180}).At(0, 610);
+        over->txtReason = look::Title(card, "");
+        over->txtScore = look::Number(card, "0", 60).Named("FinalScore").Hidden();
+        return;
+    }
+    // In a match the middle stays free for the notice that the opponent is still playing.
     const auto card = look::Card(content, "Card", {860, 440}).At(0, venue == Venue::Tournament ? 450 : 230);
     over->txtReason = look::Title(card, "");
     over->txtScore =

@@ -5,9 +5,11 @@
 #include "minigames/block/board/timer.h"
 #include "minigames/block/demo_game.h"
 #include "minigames/block/shell/game_controller.h"
+#include "minigames/block/shell/game_over.h"
 #include "minigames/common/match_hud.h"
 #include "sdk/bots/normal_bot_behaviour.h"
 #include "sdk/session/kuv_manager.h"
+#include "sdk/ui/kuv_async_game_ui.h"
 #include "sdk/ui/web_image.h"
 #include "tests/minigames/block/puzzle_test.h"
 
@@ -119,6 +121,15 @@ TEST_F(BlockMatch, EachDeadEndOfABattleCostsOneLifeAndTheThirdSubmits) {
     GetStuck();
     host.Until("AsyncResult");
     EXPECT_EQ(host.TextOf("CurrentScore"), "15");
+    // The reason for the end is told beside the session's result card, not behind it.
+    host.Wait(1);
+    const auto over = host.Find<GameOver>();
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->txtReason->Text(), "Out of room!");
+    const engine::Rect reason = engine::BoxOf(over->txtReason->GetObject().Parent()).ScreenRect();
+    const engine::Rect result =
+        engine::BoxOf(host.Find<KUVSDK::KUVAsyncGameUI>()->currentScore->GetObject().Parent()).ScreenRect();
+    EXPECT_TRUE(reason.min.y > result.max.y || reason.max.y < result.min.y);
 
     minigames::Rematch(host);
     AwaitShapes();
