@@ -65,16 +65,16 @@ engine::Routine GameLoadingScreen::ConnectWhenFeesAreKnown() {
     Connect();
 }
 
-void GameLoadingScreen::OnEnable() {
-    WaitingRoomScreen::OnEnable();
+void GameLoadingScreen::RegisterToRelayNetworkEvents() {
+    WaitingRoomScreen::RegisterToRelayNetworkEvents();
     RelayManager::onJoinRandomRoomFailedEvent.Listen(Subscriber(),
                                                      [this](auto&&...) { OnJoinRandomRoomFailed(); });
     RelayManager::onPlayerEnteredRelayEvent.Listen(Subscriber(),
                                                    [this](int) { OnPlayerEnteredRelayEvent(); });
     RelayManager::onMasterClientSwitchRelayEvent.Listen(Subscriber(),
                                                         [this](int) { OnMasterClientSwitched(); });
-    RelayGameplayManager::onBotsAdded.Listen(
-        Subscriber(), [this](int, const wire::IntArray& bots) { Proceed(ShowBots(bots)); });
+    RelayGameplayManager::onBotsAdded.Listen(Subscriber(),
+                                             std::bind_front(&GameLoadingScreen::OnBotsAdded, this));
 }
 
 void GameLoadingScreen::OnDisable() {
@@ -186,6 +186,10 @@ engine::Routine GameLoadingScreen::WaitAndStartGame() {
 engine::Routine GameLoadingScreen::TakeOverStart() {
     co_await engine::Seconds(kTakeOverSeconds);
     StartIfSeatsAreFilled();
+}
+
+void GameLoadingScreen::OnBotsAdded(int /*sender*/, const wire::IntArray& botsId) {
+    Proceed(ShowBots(botsId));
 }
 
 engine::Routine GameLoadingScreen::ShowBots(wire::IntArray botsId) {

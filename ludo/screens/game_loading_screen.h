@@ -24,7 +24,7 @@ public:
     void RemoveAllInActivePlayers();
 
 private:
-    void OnEnable() override;
+    void RegisterToRelayNetworkEvents() override;
     void OnDisable() override;
     void OnPause(bool paused) override;
     void OnButton(const std::string& buttonName) override;
@@ -48,6 +48,8 @@ private:
     /// Makes `step` the one step towards the start that is under way.
     void Proceed(engine::Routine step);
     engine::Routine WaitAndStartGame();
+    /// Every client shows the computer players one by one; then the master starts the game.
+    void OnBotsAdded(int sender, const wire::IntArray& botsId);
     engine::Routine ShowBots(wire::IntArray botsId);
     engine::Routine TakeOverStart();
     void StartIfSeatsAreFilled();

@@ -38,8 +38,8 @@ void MatchMakingScreen::Activate() {
     Connect();
 }
 
-void MatchMakingScreen::OnEnable() {
-    WaitingRoomScreen::OnEnable();
+void MatchMakingScreen::RegisterToRelayNetworkEvents() {
+    WaitingRoomScreen::RegisterToRelayNetworkEvents();
     RelayManager::onJoinRoomFailedEvent.Listen(
         Subscriber(), [this](RoomFailure code, const std::string&) { OnJoinRoomFailed(code); });
     RelayManager::onCreateRoomFailedEvent.Listen(

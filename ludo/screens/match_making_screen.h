@@ -25,7 +25,7 @@ public:
     void OnBackButtonClick() { ExitMatchMaking(); }
 
 private:
-    void OnEnable() override;
+    void RegisterToRelayNetworkEvents() override;
     void OnButton(const std::string& buttonName) override;
 
     void OnConnectRelay() override;

@@ -64,7 +64,7 @@ void PaidSetupScreen::OnFrame() {
     if (!engine::Device::IsReachable()) ShowMessage(kNetworkError, [this] { OnBackButtonClick(); });
 }
 
-void PaidSetupScreen::Start() {
+void PaidSetupScreen::CheckAdmission() {
     FinishHint();
     GameManager& session = *GameManager::Instance();
     session.CanJoinReq(

@@ -29,6 +29,8 @@ protected:
     /// Allows one of two toggles or both. A single one is also chosen.
     static void Restrict(engine::Ref<engine::Toggle> first, bool allowFirst,
                          engine::Ref<engine::Toggle> second, bool allowSecond);
+    /// Asks whether the player may join the chosen table, and goes on with OnAdmitted when so.
+    void CheckAdmission();
     /// The player may join the chosen table.
     virtual void OnAdmitted() = 0;
 
@@ -36,7 +38,6 @@ protected:
 
 private:
     void OnFrame() override;
-    void Start() override;
     void SetBetAmount(const game::GameMatchData& row);
 
     bool showsDefaultFees_ = false;
@@ -50,8 +51,11 @@ public:
     void OnSelectGameType(int type) override;
     void SetTogglesIntractability(bool twoPlayerToggle, bool fourPlayerToggle, bool normalMode,
                                   bool slingMode);
+    /// Random matchmaking follows, once the join check has let the player in.
+    void StartMatchMaking() { CheckAdmission(); }
 
 private:
+    void Start() override { StartMatchMaking(); }
     void OnAdmitted() override;
 };
 
@@ -76,8 +80,11 @@ public:
     void SetTogglesIntractability(bool normalMode, bool slingMode);
     void DisableErrorMessage();
     void Reset() { DisableErrorMessage(); }
+    /// The private waiting room follows, once the join check has let the player in.
+    void CreateOrJoinRoom() { CheckAdmission(); }
 
 private:
+    void Start() override { CreateOrJoinRoom(); }
     void OnAdmitted() override;
 };
 

@@ -36,6 +36,10 @@ RelayManager& WaitingRoomScreen::Relay() {
 
 void WaitingRoomScreen::OnEnable() {
     hasAnnouncedStart_ = isMatchMade_ = false;
+    RegisterToRelayNetworkEvents();
+}
+
+void WaitingRoomScreen::RegisterToRelayNetworkEvents() {
     const engine::Tracked& owner = subscriber_.emplace();
     RelayManager::onConnectToRelayEvent.Listen(owner, [this] { OnConnectRelay(); });
     RelayManager::onJoinRoomSuccessfulEvent.Listen(owner, [this] { OnJoinRoomSucessful(); });
@@ -54,6 +58,10 @@ void WaitingRoomScreen::OnEnable() {
 }
 
 void WaitingRoomScreen::OnDisable() {
+    UnRegisterToRelayNetworkEvents();
+}
+
+void WaitingRoomScreen::UnRegisterToRelayNetworkEvents() {
     subscriber_.reset();
 }
 

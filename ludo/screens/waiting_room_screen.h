@@ -64,6 +64,9 @@ protected:
     const engine::Tracked& Subscriber() const { return *subscriber_; }
     void OnEnable() override;
     void OnDisable() override;
+    /// What the screen hears of the room while it is shown. A screen that hears more adds to it.
+    virtual void RegisterToRelayNetworkEvents();
+    void UnRegisterToRelayNetworkEvents();
 
     virtual void OnConnectRelay() = 0;
     virtual void OnJoinRoomSucessful() = 0;
