@@ -79,10 +79,11 @@ engine::Routine GameManager::SweepFruitAway() {
 }
 
 void GameManager::OnPause(bool paused) {
+    // Game time stands still while the app is away, so the absence is measured in real time.
     if (paused) {
-        pausedAt_ = engine::Time::Now();
+        pausedAt_ = engine::Time::Real();
     } else if (const auto since = std::exchange(pausedAt_, std::nullopt)) {
-        if (engine::Time::Now() - *since > kLongestPauseSeconds) GameOver(false);
+        if (engine::Time::Real() - *since > kLongestPauseSeconds) GameOver(false);
     }
 }
 

@@ -100,6 +100,20 @@ TEST_F(FruitTest, TheThirdBombOfAnAsynchronousBattleSubmitsAtOnce) {
     EXPECT_FALSE(host.Shows("Button-Retry"));
 }
 
+TEST_F(FruitTest, AShortAbsenceLetsTheMatchGoOnAndALongOneEndsIt) {
+    minigames::Match& match = BeginStill();
+    match.SetScore(40);
+    host.Away(8);
+    host.Step();
+    EXPECT_TRUE(match.IsPlaying());
+
+    host.Away(11);
+    host.Step();
+    EXPECT_TRUE(match.HasEnded());
+    host.Until("GameResult", 15);
+    EXPECT_EQ(host.Sent("GAME_FINISHED").size(), 1u);
+}
+
 TEST_F(FruitTest, NothingPilesUpAndTheStreamNeverOutrunsItsLimit) {
     Begin({minigames::kAsyncBattle});
     host.Wait(120);
