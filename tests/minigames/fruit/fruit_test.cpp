@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/physics/body.h"
 #include "engine/physics/body_2d.h"
 #include "minigames/fruit/bomb_controller.h"
@@ -62,10 +63,16 @@ TEST(ComboCounterTest, TwoToFourInOneWindowPayAtTheNextCut) {
 }
 
 TEST_F(FruitTest, ThreeInOneStrokeGive15AndTheNextSliceShowsTheirCombo) {
+    std::vector<std::string> heard;
+    const engine::Tracked listener;
+    engine::Audio::Started.Listen(listener,
+                                  [&](const engine::Sound& sound, float) { heard.push_back(sound.Name()); });
+
     const minigames::Match& match = BeginStill();
     for (const float x : {-4.0f, 0.0f, 4.0f}) HangFruit(x);
     Stroke(-7, 7);
     EXPECT_EQ(match.Score(), 15);
+    EXPECT_EQ(std::ranges::count(heard, "fruit/slice"), 3);
 
     // The blade jumps over this one to begin its next stroke, which must not cut it.
     HangFruit(0);
