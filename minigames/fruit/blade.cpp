@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "minigames/common/match.h"
+#include "minigames/fruit/audio_manager.h"
 
 namespace FruitChopper {
 namespace {
@@ -34,7 +34,7 @@ void Blade::OnFrame() {
         engine::Vec2{engine::Camera::Main()->ScreenToWorld(Input::PointerPosition(), 0)}, 0};
     const bool beginsStroke = !edge->IsEnabled();
     const bool isFast = !beginsStroke && glm::distance(target, GetObject().Position()) > kSwishDistance;
-    if (!std::exchange(wasFast_, isFast) && isFast) minigames::PlaySound("fruit/swish", 0.6f);
+    if (!std::exchange(wasFast_, isFast) && isFast) AudioManager::instance->Play("fruit/swish", 0.6f);
 
     GetObject().SetPosition(target);
     if (!beginsStroke) return;

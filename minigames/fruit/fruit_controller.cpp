@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "minigames/fruit/audio_manager.h"
 #include "minigames/fruit/game_manager.h"
 #include "minigames/fruit/spin.h"
 #include "minigames/fruit/tags.h"
@@ -31,7 +32,7 @@ void FruitController::OnTriggerEnter(const engine::Contact& contact) {
 
     const Vec3 place = GetObject().Position();
     ThrowHalves(engine::Normalized(Vec2{contact.otherObject->Position() - place}));
-    minigames::PlaySound("fruit/slice", 1, engine::Random().Range(0.85f, 1.2f));
+    AudioManager::instance->Play("fruit/slice", 1, engine::Random().Range(0.85f, 1.2f));
     GetObject().Parent()->Destroy();
     ++game->count;
     game->IncrementScore(kFruitPoints, place);

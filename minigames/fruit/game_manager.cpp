@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "framework/look/effects.h"
 #include "minigames/common/start_count.h"
+#include "minigames/fruit/audio_manager.h"
 #include "minigames/fruit/scenes.h"
 #include "minigames/fruit/spawn_manager.h"
 #include "minigames/fruit/tags.h"
@@ -31,7 +32,10 @@ void ShowScoreChange(int amount, engine::Vec3 where) {
 }  // namespace
 
 void GameManager::OnStart() {
-    match->Started.Listen(*this, [this] { Run(CountDownAndStart()); });
+    match->Started.Listen(*this, [this] {
+        AudioManager::instance->OnGameStarted();
+        Run(CountDownAndStart());
+    });
     match->Ended.Listen(*this, &GameManager::StopPlay);
 }
 
@@ -79,10 +83,11 @@ engine::Routine GameManager::SweepFruitAway() {
 }
 
 void GameManager::OnPause(bool paused) {
+    // Game time stands still while the app is away, so the absence is measured in real time.
     if (paused) {
-        pausedAt_ = engine::Time::Now();
+        pausedAt_ = engine::Time::Real();
     } else if (const auto since = std::exchange(pausedAt_, std::nullopt)) {
-        if (engine::Time::Now() - *since > kLongestPauseSeconds) GameOver(false);
+        if (engine::Time::Real() - *since > kLongestPauseSeconds) GameOver(false);
     }
 }
 

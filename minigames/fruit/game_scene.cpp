@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "framework/look/look.h"
 #include "minigames/common/match_scene.h"
+#include "minigames/fruit/audio_manager.h"
 #include "minigames/fruit/blade.h"
 #include "minigames/fruit/bot_controller.h"
 #include "minigames/fruit/game_manager.h"
@@ -136,6 +137,9 @@ void BuildGameScene() {
     const Ref<Object> object = Object::Create("GameManager");
     const auto game = object->Add<GameManager>();
     game->match = minigames::AddTournament(Presentation(), "fruit/music");
+    const auto audio = object->Add<AudioManager>();
+    audio->match = game->match;
+    audio->audioSource = game->match->music;
     game->gameDurationInSec = kMatchSeconds;
     game->cameraShake = AddCamera();
     game->spawnManager = AddSpawner();

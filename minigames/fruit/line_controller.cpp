@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "minigames/common/camera_shake.h"
+#include "minigames/fruit/audio_manager.h"
 #include "minigames/fruit/game_manager.h"
 #include "minigames/fruit/tags.h"
 
@@ -39,7 +40,7 @@ void LineController::HitFruit(engine::Object& fruit) {
     }
     if (const int size = combo_.Cut()) {
         engine::Instantiate(comboPopups.at(size), place + kComboOffset)->DestroyAfter(kPopupLifeSeconds);
-        minigames::PlaySound("fruit/combo");
+        AudioManager::instance->Play("fruit/combo");
         GameManager::instance->IncrementScore(kComboPoints, place + kComboLabelOffset);
     }
 }
@@ -47,7 +48,7 @@ void LineController::HitFruit(engine::Object& fruit) {
 void LineController::HitBomb(engine::Object& bomb) {
     GameManager& game = *GameManager::instance;
     engine::Instantiate(blast, bomb.Position() + kBlastOffset)->DestroyAfter(kPopupLifeSeconds);
-    minigames::PlaySound("fruit/blast");
+    AudioManager::instance->Play("fruit/blast");
     engine::Device::Vibrate();
     game.cameraShake->Start();
     game.IncrementScore(-kBombPenalty, bomb.Position());

@@ -4,7 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/physics/body_2d.h"
-#include "minigames/common/match.h"
+#include "minigames/fruit/audio_manager.h"
 #include "minigames/fruit/game_manager.h"
 
 namespace FruitChopper {
@@ -36,7 +36,7 @@ engine::Routine SpawnManager::SpawnTargets() {
         if (!IsMatchRunning()) break;
         const engine::Ref<engine::Object> place = Random().Pick(spawnPositions);
         engine::Instantiate(fruit, place->Position(), place->Rotation(), GetObject());
-        minigames::PlaySound("fruit/throw", 0.5f);
+        AudioManager::instance->Play("fruit/throw", 0.5f);
     }
 }
 
@@ -55,7 +55,7 @@ void SpawnManager::SpawnSingleBomb() {
     engine::Instantiate(bomb, place)
         ->Get<engine::Body2D>()
         ->AddTorque(Random().Range(-kMaxBombTorque, kMaxBombTorque));
-    minigames::PlaySound("fruit/fuse");
+    AudioManager::instance->Play("fruit/fuse");
 }
 
 }  // namespace FruitChopper

@@ -22,6 +22,7 @@ int RingsInThisDrop() {
 }  // namespace
 
 void GameManager::OnCreate() {
+    if (instance) return GetObject().Destroy();
     instance = this;
     match->Started.Listen(*this, &GameManager::StartGame);
     match->Ended.Listen(*this, [] { SoundsManger::instance->OnEndGame(); });

@@ -27,7 +27,10 @@ public:
     void OnEndGame();
 
 private:
-    void OnCreate() override { instance = this; }
+    void OnCreate() override {
+        if (instance) return DestroyComponent();
+        instance = this;
+    }
 
     bool isGameEnded = false;
 };

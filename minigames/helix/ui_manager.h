@@ -14,7 +14,10 @@ public:
     void UpdatePlayerScore(int deltaScore) const;
 
 private:
-    void OnCreate() override { instance = this; }
+    void OnCreate() override {
+        if (instance) return DestroyComponent();
+        instance = this;
+    }
 };
 
 }  // namespace HelixJump

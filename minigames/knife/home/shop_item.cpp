@@ -9,6 +9,7 @@ namespace KunaiThrow {
 void ShopItem::setup(int knifeIndex, KnifeShop& shop) {
     index = knifeIndex;
     shopRef = shop;
+    knifeRef = shop.shopKnifeList.at(index).knife;
     knifeImage->sprite = shop.shopKnifeList.at(index).sprite;
     lockImage->sprite = knifeImage->sprite;
     UpdateUIColor();

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/core/object.h"
+#include "engine/core/template.h"
 #include "engine/ui/image.h"
 
 namespace KunaiThrow {
@@ -25,6 +26,8 @@ public:
     engine::Sound lockKnifesfx;
     engine::Sound confirmKnifeSfx;
     engine::Ref<KnifeShop> shopRef;
+    /// The knife that it sells.
+    engine::Template knifeRef;
 
     void setup(int knifeIndex, KnifeShop& shop);
     void OnClick();

@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/physics/body.h"
 #include "engine/physics/body_2d.h"
 #include "minigames/fruit/bomb_controller.h"
@@ -62,10 +63,16 @@ TEST(ComboCounterTest, TwoToFourInOneWindowPayAtTheNextCut) {
 }
 
 TEST_F(FruitTest, ThreeInOneStrokeGive15AndTheNextSliceShowsTheirCombo) {
+    std::vector<std::string> heard;
+    const engine::Tracked listener;
+    engine::Audio::Started.Listen(listener,
+                                  [&](const engine::Sound& sound, float) { heard.push_back(sound.Name()); });
+
     const minigames::Match& match = BeginStill();
     for (const float x : {-4.0f, 0.0f, 4.0f}) HangFruit(x);
     Stroke(-7, 7);
     EXPECT_EQ(match.Score(), 15);
+    EXPECT_EQ(std::ranges::count(heard, "fruit/slice"), 3);
 
     // The blade jumps over this one to begin its next stroke, which must not cut it.
     HangFruit(0);
@@ -98,6 +105,20 @@ TEST_F(FruitTest, TheThirdBombOfAnAsynchronousBattleSubmitsAtOnce) {
     for (int bomb = 0; bomb < 3; ++bomb) CutBomb();
     EXPECT_EQ(host.TextOf("CurrentScore"), "70");
     EXPECT_FALSE(host.Shows("Button-Retry"));
+}
+
+TEST_F(FruitTest, AShortAbsenceLetsTheMatchGoOnAndALongOneEndsIt) {
+    minigames::Match& match = BeginStill();
+    match.SetScore(40);
+    host.Away(8);
+    host.Step();
+    EXPECT_TRUE(match.IsPlaying());
+
+    host.Away(11);
+    host.Step();
+    EXPECT_TRUE(match.HasEnded());
+    host.Until("GameResult", 15);
+    EXPECT_EQ(host.Sent("GAME_FINISHED").size(), 1u);
 }
 
 TEST_F(FruitTest, NothingPilesUpAndTheStreamNeverOutrunsItsLimit) {
