@@ -9,6 +9,7 @@
 #include "sdk/server/arena_manager.h"
 #include "sdk/session/console_call.h"
 #include "sdk/ui/kuv_game_over_ui.h"
+#include "sdk/ui/kuv_timer.h"
 
 namespace KUVSDK {
 
@@ -20,6 +21,8 @@ void KUVGameOverState::Init() {
 void KUVGameOverState::OnEnter() {
     // A bot battle comes here at the submit, and again when the server reports the end.
     if (std::exchange(isEntered_, true)) return;
+    // A match that ends as the player comes back must not leave the pause count over its result.
+    if (Manager().timerPopup) Manager().timerPopup->HidePauseTimer();
     gameOverUI = engine::Scene::Find<KUVGameOverUI>();
     if (Config().IsAsyncBattle()) {
         GetHighScore();

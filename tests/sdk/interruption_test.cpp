@@ -28,6 +28,21 @@ TEST_F(SessionTest, PausesComeOffTheBudgetUntilItEndsTheGame) {
     EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
+class EndOnReturnTest : public SessionTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EndOnReturnTest, AMatchThatEndsAsThePlayerComesBackShowsItsResultWithoutThePauseCount) {
+    minigames::Match& match = Play({"MaxPauseDuration=20", GetParam()});
+    host.Away(5);
+    host.Step();
+    ASSERT_TRUE(host.Shows("PauseSeconds"));
+    match.End();
+    host.Wait(0.5);
+    EXPECT_FALSE(host.Shows("PauseSeconds"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Contests, EndOnReturnTest,
+                         testing::Values("ContestType=ONE_VS_ONE", "ContestType=ASYNC_BATTLE"));
+
 TEST_F(SessionTest, AwayForTheWholeBudgetLeavesNoSecondsWithoutAMinusSign) {
     Play({"MaxPauseDuration=20"});
     host.Away(20);
