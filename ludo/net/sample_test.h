@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "engine/core/object.h"
 #include "wire/value.h"
@@ -13,27 +12,6 @@ class Label;
 
 // The developer scene that tries the room service without a game.
 namespace qo::ludo::networking {
-
-/// A record to try the binary format with.
-struct GameSetting {
-    GameSetting() = default;
-    GameSetting(float turnTime, int gameMode, int gameType)
-        : m_DiceRollTime(turnTime), m_GameMode(gameMode), m_GameType(gameType) {}
-
-    float m_UndoRollTime = 0;
-    float m_DiceRollTime = 0;
-    float m_PawnMoveTime = 0;
-    wire::IntArray m_SlingShotTileIndices;
-    wire::IntArray m_SafeTileIndices;
-    int m_MaxPlayersCount = 0;
-    int m_TotalBotPlayersCount = 0;
-    int m_GameMode = 0;
-    int m_GameType = 0;
-
-    std::string Debug() const;
-    wire::Bytes ToBytes() const;
-    static std::optional<GameSetting> FromBytes(wire::ByteSpan bytes);
-};
 
 /// One player's slot.
 class DemoAvatar : public engine::Component {

@@ -1,10 +1,10 @@
 #include "ludo/session/avatar_controller.h"
 
 #include "engine/core/scene.h"
+#include "framework/web/authorized_request.h"
 #include "ludo/rest/rest_api_constants.h"
 #include "ludo/rest/rest_api_methods.h"
 #include "ludo/screens/avatar_screen.h"
-#include "ludo/session/authorized_get.h"
 #include "ludo/session/game_manager.h"
 #include "ludo/session/service_replies.h"
 #include "ludo/session/user_files.h"
@@ -28,7 +28,7 @@ void AvatarController::UpdateImageAvatar(int playerId, engine::Ref<KUVSDK::WebIm
     if (!image) return;
     const GameManager& session = *GameManager::Instance();
     const std::string url = fmt::format("{}/api/players/get-avatar/{}", session.userURL, playerId);
-    game::AuthorizedGet(*image, url, session.accessToken)
+    framework::AuthorizedGet(*image, url, session.accessToken)
         .SetOnSuccessDelegate([image](Web&, const Web::Response& response) {
             if (const auto picture = game::ServiceReplies::AvatarUrl(response.GetText()))
                 image->SetImageUrl(*picture);

@@ -2,7 +2,7 @@
 
 #include "engine/device/settings.h"
 #include "engine/net/http.h"
-#include "ludo/session/authorized_get.h"
+#include "framework/web/authorized_request.h"
 #include "ludo/session/game_manager.h"
 #include "ludo/session/service_replies.h"
 
@@ -68,10 +68,7 @@ bool CoinManager::OnFinishTournament(int userId, const std::string& acessToken, 
         fmt::format("{}/api/contests/tournament/{}/{}/{}/{}", GameManager::Instance()->developerConsoleURL,
                     userId, engine::Http::Escape(contestId), rankPos, RegisteredFlag(isGuest));
     const auto done = AwaitResult(onSuccess, OnFail);
-    Web::Create(*this)
-        .SetUrl(url, Web::RequestType::POST, Web::ResponseType::TEXT)
-        .AddHeader("Authorization", acessToken)
-        .AddHeader("Content-Type", "application/json")
+    framework::AuthorizedJsonPost(*this, url, acessToken)
         .SetOnSuccessDelegate([done](Web&, const Web::Response& response) {
             done(ServiceReplies::IsAccepted(response.GetText()));
         })
@@ -112,7 +109,7 @@ void CoinManager::TransferInTurn(const std::string& url, const std::string& toke
 
 void CoinManager::RequestBalanceChange(const std::string& url, const std::string& token,
                                        std::function<void(bool)> done) {
-    game::AuthorizedGet(*this, url, token)
+    framework::AuthorizedGet(*this, url, token)
         .SetOnSuccessDelegate([this, done](Web&, const Web::Response& response) {
             if (const std::optional<int> balance = ServiceReplies::Balance(response.GetText())) {
                 _coins = static_cast<float>(*balance);

@@ -2,11 +2,12 @@
 
 #include "engine/device/device.h"
 #include "engine/device/settings.h"
+#include "framework/text/parse_number.h"
+#include "framework/web/authorized_request.h"
 #include "ludo/net/relay_manager.h"
 #include "ludo/screens/game_loading_screen.h"
 #include "ludo/screens/loading_screen.h"
 #include "ludo/screens/main_menu_screen.h"
-#include "ludo/session/authorized_get.h"
 #include "ludo/session/coin_manager.h"
 #include "ludo/session/service_replies.h"
 #include "ludo/session/stored_settings_constants.h"
@@ -63,7 +64,7 @@ void GameManager::FillGameConfig(const KUVSDK::KUVGameConfig& config) {
 }
 
 bool GameManager::UpdateUserDetail(const KUVSDK::KUVGameConfig& config) {
-    const std::optional<int> id = ServiceReplies::ParseInt(config.Profile.id);
+    const std::optional<int> id = framework::ParseNumber<int>(config.Profile.id);
     if (!id) return false;
 
     gameConfig = std::make_shared<KUVSDK::KUVGameConfig>(config);
@@ -140,7 +141,7 @@ void GameManager::resetAllData() {
 
 void GameManager::GetMatchesData(const std::string& token, FeeTablesCallback onSuccess, Callback /*onFail*/) {
     isAwaitingFeeTables_ = true;
-    AuthorizedGet(*this, developerConsoleURL + "/api/ludo-fees", token)
+    framework::AuthorizedGet(*this, developerConsoleURL + "/api/ludo-fees", token)
         .SetOnSuccessDelegate([this, onSuccess](Web&, const Web::Response& response) {
             isAwaitingFeeTables_ = false;
             const auto tables = ServiceReplies::Fees(response.GetText());
@@ -175,7 +176,7 @@ void GameManager::DeleteStoredSettingsData() {
 
 void GameManager::SetUserDetails(int userId, const std::string& token, const std::string& name) {
     if (gameConfig) {
-        userID = ServiceReplies::ParseInt(gameConfig->Profile.id).value_or(userID);
+        userID = framework::ParseNumber<int>(gameConfig->Profile.id).value_or(userID);
         accessToken = gameConfig->AuthToken;
         nameMy = gameConfig->Profile.name;
     }

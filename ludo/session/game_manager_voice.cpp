@@ -1,6 +1,6 @@
 // The session's requests to the voice service.
 
-#include "framework/web/web.h"
+#include "framework/web/authorized_request.h"
 #include "ludo/session/game_manager.h"
 #include "ludo/session/service_replies.h"
 #include "ludo/session/voice_room_records.h"
@@ -60,10 +60,7 @@ bool GameManager::HasVoiceRoom(const char* complaint, const Callback& onFinish) 
 
 void GameManager::PostToVoiceService(const std::string& path, const std::string& body,
                                      std::function<void(const std::string&)> onSuccess, Callback onFinish) {
-    Web::Create(*this)
-        .SetUrl(Deployment::voiceServiceBaseUrl() + path, Web::RequestType::POST, Web::ResponseType::TEXT)
-        .AddHeader("Authorization", accessToken)
-        .AddHeader("Content-Type", "application/json")
+    framework::AuthorizedJsonPost(*this, Deployment::voiceServiceBaseUrl() + path, accessToken)
         .AddRawData(body)
         .SetOnSuccessDelegate([onSuccess, onFinish](Web&, const Web::Response& response) {
             if (onSuccess) onSuccess(response.GetText());

@@ -1,7 +1,5 @@
 #include "ludo/session/service_replies.h"
 
-#include <charconv>
-
 #include "framework/text/lower_case.h"
 #include "sdk/data/json_view.h"
 
@@ -51,13 +49,6 @@ std::optional<FeeTables> Fees(std::string_view reply) {
 
 std::string VoiceRoomId(std::string_view reply) {
     return JsonView::Parse(reply)["roomRecord"]["id"].Text();
-}
-
-std::optional<int> ParseInt(std::string_view text) {
-    int number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
 }
 
 }  // namespace qo::ludo::game::ServiceReplies

@@ -24,7 +24,4 @@ std::optional<FeeTables> Fees(std::string_view reply);
 /// Empty when there is none.
 std::string VoiceRoomId(std::string_view reply);
 
-/// Nothing unless all of `text` is a decimal int.
-std::optional<int> ParseInt(std::string_view text);
-
 }  // namespace qo::ludo::game::ServiceReplies

@@ -1,12 +1,11 @@
 #include "ludo/shell/my_extensions.h"
 
-#include <charconv>
-
 #include "engine/render/png.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
 #include "framework/io/base64.h"
 #include "framework/text/lower_case.h"
+#include "framework/text/parse_number.h"
 #include "ludo/session/avatar_controller.h"
 #include "sdk/data/text.h"
 
@@ -15,12 +14,8 @@ namespace {
 
 template <class Number>
 Number ParseWhole(std::string_view text, int base) {
-    Number number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number, base);
-    if (error != std::errc() || stop != end)
-        throw std::invalid_argument("Not a number: " + std::string(text));
-    return number;
+    if (const std::optional<Number> number = framework::ParseNumber<Number>(text, base)) return *number;
+    throw std::invalid_argument("Not a number: " + std::string(text));
 }
 
 }  // namespace

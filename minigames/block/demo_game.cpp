@@ -1,7 +1,6 @@
 #include "minigames/block/demo_game.h"
 
-#include <charconv>
-
+#include "framework/text/parse_number.h"
 #include "minigames/block/board/game_play.h"
 #include "minigames/block/board/timer.h"
 #include "minigames/block/shell/audio_manager.h"
@@ -63,10 +62,8 @@ void DemoGame::EndGame() {
 
 void DemoGame::ReadTestScore() {
     const std::string text = ifScore->Text();
-    int typed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), typed);
-    if (error == std::errc{} && end == text.data() + text.size()) {
-        score = typed;
+    if (const std::optional<int> typed = framework::ParseNumber<int>(text)) {
+        score = *typed;
     } else {
         ifScore->SetText(std::to_string(score));
     }

@@ -2,7 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
+#include "framework/singleton/find_or_create.h"
 
 namespace BlockBuilder {
 
@@ -12,8 +12,7 @@ class Singleton : public engine::Component {
 public:
     /// Where the scene has none, one is made on a new object; empty only during a teardown.
     static engine::Ref<T> Instance() {
-        if (!instance) instance = engine::Scene::Find<T>();
-        if (!instance && !engine::Scene::IsTearingDown()) engine::Object::Create("Controller")->Add<T>();
+        if (!instance) instance = framework::FindOrCreate<T>();
         return instance;
     }
 

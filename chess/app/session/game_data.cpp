@@ -6,7 +6,7 @@
 #include "chess/app/screens/screens.h"
 #include "chess/app/session/backend_replies.h"
 #include "chess/rules/text.h"
-#include "framework/web/web.h"
+#include "framework/web/authorized_request.h"
 
 namespace ReDuzur {
 
@@ -45,9 +45,7 @@ void GameData::OnStart() {
 
 void GameData::GetMatchesData(const std::string& token,
                               std::function<void(std::vector<ChessGameMatchData>)> onSuccess) {
-    Web::Create(*this)
-        .SetUrl(developerConsoleURL + "/api/chess", Web::RequestType::GET, Web::ResponseType::TEXT)
-        .AddHeader("Authorization", token)
+    framework::AuthorizedGet(*this, developerConsoleURL + "/api/chess", token)
         .SetOnSuccessDelegate([onSuccess = std::move(onSuccess)](Web&, const Web::Response& response) {
             if (auto table = BackendReplies::BetTable(response.GetText())) onSuccess(std::move(*table));
         })

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/device/settings.h"
 #include "engine/net/http.h"
-#include "framework/web/web.h"
+#include "framework/web/authorized_request.h"
 
 namespace ReDuzur {
 namespace {
@@ -69,9 +69,7 @@ void QoTokenManager::TransferInTurn(std::string url, std::string token, Callback
 
 void QoTokenManager::RequestBalance(std::string url, const std::string& token, Callback onSuccess,
                                     Callback onFail) {
-    Web::Create(*this)
-        .SetUrl(std::move(url), Web::RequestType::GET, Web::ResponseType::TEXT)
-        .AddHeader("Authorization", token)
+    framework::AuthorizedGet(*this, std::move(url), token)
         .SetOnSuccessDelegate([this, onSuccess, onFail](Web&, const Web::Response& response) {
             const std::optional<std::int64_t> balance = BackendReplies::Balance(response.GetText());
             if (!balance) return Call(onFail);
@@ -90,10 +88,7 @@ void QoTokenManager::OnFinishTournament(int userId, const std::string& acessToke
     const std::string url =
         fmt::format("{}/api/contests/tournament/{}/{}/{}/{}", Session().developerConsoleURL, userId,
                     engine::Http::Escape(contestId), rankPos, RegisteredFlag(isGuest));
-    Web::Create(*this)
-        .SetUrl(url, Web::RequestType::POST, Web::ResponseType::TEXT)
-        .AddHeader("Authorization", acessToken)
-        .AddHeader("Content-Type", "application/json")
+    framework::AuthorizedJsonPost(*this, url, acessToken)
         .SetOnSuccessDelegate([this, onSuccess, OnFail](Web&, const Web::Response& response) {
             --reportsInFlight_;
             isTournamentCall = true;

@@ -1,10 +1,10 @@
 #include "chess/game/sandbox/ai_game_settings_ui_controller.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "chess/ai/chess_ai_factory.h"
 #include "engine/core/scene.h"
+#include "framework/text/parse_number.h"
 
 namespace ChessEngine::Game {
 
@@ -29,10 +29,8 @@ template <class Number>
 void AIGameSettingsUIController::Bind(engine::InputField& field, Number ChessAIGameManager::*setting) {
     field.SetText(fmt::format("{}", *aiGameManager.*setting));
     field.Changed.Listen(*this, [this, setting](const std::string& text) {
-        Number value{};
-        const char* end = text.data() + text.size();
-        const auto [stop, error] = std::from_chars(text.data(), end, value);
-        if (error == std::errc{} && stop == end) *aiGameManager.*setting = value;
+        if (const std::optional<Number> value = framework::ParseNumber<Number>(text))
+            *aiGameManager.*setting = *value;
     });
 }
 

@@ -1,7 +1,6 @@
 #include "minigames/block/shell/select_mode.h"
 
-#include <cctype>
-
+#include "framework/text/lower_case.h"
 #include "minigames/block/shell/dialogs.h"
 #include "minigames/block/shell/game_controller.h"
 #include "minigames/block/shell/game_info.h"
@@ -11,9 +10,7 @@
 namespace BlockBuilder {
 
 std::string SelectMode::ButtonName(GameMode mode) {
-    std::string name = "btn-" + NameOf(mode);
-    for (char& letter : name) letter = static_cast<char>(std::tolower(letter));
-    return name;
+    return framework::LowerCase("btn-" + NameOf(mode));
 }
 
 void SelectMode::OnCreate() {
