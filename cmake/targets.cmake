@@ -55,16 +55,20 @@ function(movra_program name)
     target_link_libraries(${name} PRIVATE ${arg_USES})
 endfunction()
 
-# movra_test(name [THREADED] [USES libraries...] [SOURCES files...])
-# Every test case runs in a process of its own. THREADED ones also run under the thread sanitizer.
+# movra_test(name [THREADED] [DRAWS] [USES libraries...] [SOURCES files...])
+# Every test case runs in a process of its own. THREADED ones also run under the thread sanitizer. DRAWS
+# ones test what the renderer draws, which the 64-bit ARM build leaves out: under qemu, the software
+# OpenGL ES driver cannot be trusted with 3D. Each test has one label: its name, threaded or draws.
 include(GoogleTest)
 function(movra_test name)
-    cmake_parse_arguments(arg "THREADED" "" "USES;SOURCES" ${ARGN})
+    cmake_parse_arguments(arg "THREADED;DRAWS" "" "USES;SOURCES" ${ARGN})
     movra_program(${name} USES ${arg_USES} GTest::gmock GTest::gtest_main SOURCES ${arg_SOURCES})
     set(labels ${name})
     if(arg_THREADED)
         set(labels threaded)
         add_dependencies(threaded_tests ${name})
+    elseif(arg_DRAWS)
+        set(labels draws)
     endif()
     gtest_discover_tests(${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
         NO_PRETTY_VALUES PROPERTIES LABELS ${labels})

@@ -34,7 +34,8 @@ if(CCACHE)
     add_compile_options(-fpch-preprocess)
 endif()
 
+# The cross compiler finds only its own binutils' linker.
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT CMAKE_CROSSCOMPILING)
     add_link_options(-fuse-ld=mold)
 endif()

@@ -44,6 +44,10 @@ Peer::Peer(std::vector<std::string> arguments, const std::filesystem::path& fold
     arguments.insert(arguments.begin(),
                      std::filesystem::read_symlink("/proc/self/exe").replace_filename("movra-host"));
     arguments.insert(arguments.end(), {"--headless", "--lockstep", "--verbose", "--script", "-"});
+#ifdef MOVRA_EMULATOR
+    // A program of a cross build runs under the emulator that runs this test.
+    arguments.insert(arguments.begin(), {MOVRA_EMULATOR});
+#endif
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -60,7 +64,7 @@ Peer::Peer(std::vector<std::string> arguments, const std::filesystem::path& fold
     constexpr int kAnew = O_WRONLY | O_CREAT | O_TRUNC;
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile_.c_str(), kAnew, S_IRUSR | S_IWUSR);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, reportFile_.c_str(), kAnew, S_IRUSR | S_IWUSR);
-    const int error = posix_spawn(&process_, argv.front(), &files, nullptr, argv.data(), environ);
+    const int error = posix_spawnp(&process_, argv.front(), &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     if (error != 0) throw std::runtime_error("Cannot start " + arguments.front());
 }

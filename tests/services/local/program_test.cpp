@@ -13,7 +13,12 @@ namespace {
 TEST(ServicesProgram, ServesUntilItIsEndedAndRefusesATakenAddress) {
     const std::string address = support::OwnLoopbackAddress();
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("movra-services");
-    const std::string command = fmt::format("exec '{}' --services {}", program.string(), address);
+    // A program of a cross build runs under the emulator that runs this test.
+    std::string emulator;
+#ifdef MOVRA_EMULATOR
+    for (const std::string_view word : {MOVRA_EMULATOR}) emulator += fmt::format("'{}' ", word);
+#endif
+    const std::string command = fmt::format("exec {}'{}' --services {}", emulator, program.string(), address);
 
     FILE* output = popen(("echo $$; " + command).c_str(), "r");
     int process = 0;
