@@ -37,7 +37,8 @@ private:
     void Until(const std::string& text, double seconds);
     void Tap(const std::string& nameOrText);
     void SwitchNetwork(const std::string& state);
-    void Monkey(double seconds);
+    void Monkey(double seconds, const std::string& stay);
+    void Monkey(double seconds, bool stays);
     void Respond(double seconds, const std::string& namePrefixes);
     void Shoot(const std::string& file);
 
