@@ -18,22 +18,17 @@ double HeapKilobytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
 }
 
-/// The test host keeps the log for its checks, and that is no part of the game's memory.
-double LogKilobytes(const support::TestHost& host) {
-    double bytes = 0;
-    for (const std::string& line : host.log.Lines())
-        bytes += static_cast<double>(sizeof(line) + line.capacity());
-    return bytes / 1024;
-}
-
-/// Without the log, after each match, in kilobytes.
+/// After each match, in kilobytes.
 std::vector<double> PlayAndRematch(support::TestHost& host, int matches) {
     std::vector<double> heap;
+    heap.reserve(matches);
     for (int match = 0; match < matches; ++match) {
         host.Run("wait 4\ndrag 0.5 0.8 0.4 0.5 0.2\ntap 0.5 0.6\nwait 2");
         minigames::Match::Current()->End();
         minigames::Rematch(host);
-        heap.push_back(HeapKilobytes() - LogKilobytes(host));
+        // The test host keeps the log for its checks, and that is no part of the game's memory.
+        host.log.Clear();
+        heap.push_back(HeapKilobytes());
     }
     return heap;
 }
