@@ -68,7 +68,7 @@ const ScriptPlayer::Command ScriptPlayer::kCommands[] = {
     {"network", {"on|off"}, [](auto& player, auto& line) { player.SwitchNetwork(line.Text(0)); }},
     {"latency", {"MS"}, [](auto&, auto& line) { engine::Device::SetAddedLatency(line.Amount(0) / 1000); }},
     {"monkey", {"SECONDS"}, [](auto& player, auto& line) { player.Monkey(line.Amount(0), false); }},
-    {"monkey", {"SECONDS", "stay"}, [](auto& player, auto& line) { player.Monkey(line.Amount(0), line.Text(1)); }},
+    {"monkey", {"SECONDS", "stay"}, [](auto& player, auto& line) { player.MonkeyThatStays(line.Amount(0), line.Text(1)); }},
     {"respond", {"SECONDS", "\"NAME|NAME\""},
         [](auto& player, auto& line) { player.Respond(line.Amount(0), line.Text(1)); }},
     {"dump", {}, [](auto& player, auto&) { player.output_ << screen_reader::Dump() << std::endl; }},
@@ -151,7 +151,7 @@ void ScriptPlayer::SwitchNetwork(const std::string& state) {
     MovraSetReachable(session_.Module(), state == "on");
 }
 
-void ScriptPlayer::Monkey(double seconds, const std::string& stay) {
+void ScriptPlayer::MonkeyThatStays(double seconds, const std::string& stay) {
     if (stay != "stay") throw ScriptError("write it as: monkey SECONDS, or: monkey SECONDS stay");
     Monkey(seconds, true);
 }
