@@ -1,6 +1,8 @@
 #include "host/screen_reader.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -125,6 +127,43 @@ std::vector<Vec2> ControlPlaces(const std::vector<std::string>& namePrefixes) {
             places.push_back(PlaceOf(MiddleOf(element)));
     }
     return places;
+}
+
+ControlMap MapControls(std::span<const std::string_view> avoided) {
+    const std::vector<Ui::Element> elements = Ui::VisibleElements();
+    const auto holdsAvoidedWord = [avoided](const Ui::Element& element) {
+        return std::ranges::any_of(
+            std::array{element.object->Name(), element.text}, [avoided](std::string text) {
+                std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+                return std::ranges::any_of(
+                    avoided, [&text](std::string_view word) { return text.find(word) != text.npos; });
+            });
+    };
+    // A label belongs to the innermost control around it, so that a panel is not avoided for its close
+    // button.
+    std::vector<const Object*> avoidedControls;
+    for (const Ui::Element& part : elements) {
+        if (!holdsAvoidedWord(part)) continue;
+        const Object* owner = nullptr;
+        for (const Ui::Element& control : elements) {
+            const Object& candidate = *control.object;
+            const bool holdsPart = &candidate == part.object.Get() || part.object->IsInside(candidate);
+            if (control.takesTaps && holdsPart && (!owner || candidate.IsInside(*owner))) owner = &candidate;
+        }
+        if (owner) avoidedControls.push_back(owner);
+    }
+    ControlMap map;
+    for (const Ui::Element& control : elements) {
+        if (!control.takesTaps) continue;
+        if (std::ranges::find(avoidedControls, control.object.Get()) == avoidedControls.end()) {
+            map.places.push_back(PlaceOf(MiddleOf(control)));
+            continue;
+        }
+        const Vec2 corner = PlaceOf(control.screenRect.min);
+        const Vec2 opposite = PlaceOf(control.screenRect.max);
+        map.avoided.push_back({glm::min(corner, opposite), glm::max(corner, opposite)});
+    }
+    return map;
 }
 
 std::vector<std::string> Texts() {

@@ -67,7 +67,8 @@ const ScriptPlayer::Command ScriptPlayer::kCommands[] = {
     {"away", {"SECONDS"}, [](auto& player, auto& line) { player.session_.StayAway(FramesIn(line.Amount(0))); }},
     {"network", {"on|off"}, [](auto& player, auto& line) { player.SwitchNetwork(line.Text(0)); }},
     {"latency", {"MS"}, [](auto&, auto& line) { engine::Device::SetAddedLatency(line.Amount(0) / 1000); }},
-    {"monkey", {"SECONDS"}, [](auto& player, auto& line) { player.Monkey(line.Amount(0)); }},
+    {"monkey", {"SECONDS"}, [](auto& player, auto& line) { player.Monkey(line.Amount(0), false); }},
+    {"monkey", {"SECONDS", "stay"}, [](auto& player, auto& line) { player.MonkeyThatStays(line.Amount(0), line.Text(1)); }},
     {"respond", {"SECONDS", "\"NAME|NAME\""},
         [](auto& player, auto& line) { player.Respond(line.Amount(0), line.Text(1)); }},
     {"dump", {}, [](auto& player, auto&) { player.output_ << screen_reader::Dump() << std::endl; }},
@@ -150,9 +151,18 @@ void ScriptPlayer::SwitchNetwork(const std::string& state) {
     MovraSetReachable(session_.Module(), state == "on");
 }
 
-void ScriptPlayer::Monkey(double seconds) {
+void ScriptPlayer::MonkeyThatStays(double seconds, const std::string& stay) {
+    if (stay != "stay") throw ScriptError("write it as: monkey SECONDS, or: monkey SECONDS stay");
+    Monkey(seconds, true);
+}
+
+void ScriptPlayer::Monkey(double seconds, bool stays) {
     const std::int64_t lastFrame = engine::Time::FrameCount() + FramesIn(seconds);
-    while (engine::Time::FrameCount() < lastFrame && !session_.IsOver()) PlayMonkeyMove(hand_, monkeyChance_);
+    while (engine::Time::FrameCount() < lastFrame && !session_.IsOver()) {
+        PlayMonkeyMove(hand_, monkeyChance_, stays);
+        // What a player does who is put out of the game: opens it again.
+        if (stays && session_.HasQuit()) session_.Reopen();
+    }
 }
 
 void ScriptPlayer::Respond(double seconds, const std::string& namePrefixes) {

@@ -37,7 +37,9 @@ private:
     void Until(const std::string& text, double seconds);
     void Tap(const std::string& nameOrText);
     void SwitchNetwork(const std::string& state);
-    void Monkey(double seconds);
+    void Monkey(double seconds, bool stays);
+    /// `stay` is the word that asks for this form.
+    void MonkeyThatStays(double seconds, const std::string& stay);
     void Respond(double seconds, const std::string& namePrefixes);
     void Shoot(const std::string& file);
 

@@ -130,11 +130,16 @@ void Session::StartGame(const std::string& configuration) {
         PassTime();
         MovraRunFrame(Module(), /*draw=*/false);
     }
-    if (!options_.statsFile.empty()) MeasureDrawing();
+    if (!options_.statsFile.empty() && !measuring_) MeasureDrawing();
     pacer_.Restart();
     RunFrame();
     // Making the window is no reason to hurry the game's first frames.
     pacer_.Restart();
+}
+
+void Session::Reopen() {
+    hasQuit_ = false;
+    StartGame(ConfigurationText(options_, engine::Time::UtcNow()));
 }
 
 void Session::MeasureDrawing() {

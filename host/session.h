@@ -46,6 +46,10 @@ public:
     void RunFrame();
     void StayAway(int frames);
     bool IsOver() const { return ended_ || window_.closed || (hasQuit_ && hooks_.endsAtQuit); }
+    bool HasQuit() const { return hasQuit_; }
+    /// After the module has quit, sends it the game's configuration once more and returns once the game's
+    /// first scene has started, as a phone's host does when the game is chosen again. Throws StartError.
+    void Reopen();
 
     /// Draws the scene as it stands into a PNG file. False if that fails.
     bool SaveScreenshot(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
 #include <gtest/gtest-spi.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/frames.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/device/resources.h"
@@ -105,6 +106,16 @@ TEST_F(ScriptTest, AMonkeyFindsControlsAndRepeatsItselfForOneSeed) {
     Start();
     host.Run("monkey 30");
     EXPECT_EQ(Heard(), first);
+}
+
+TEST_F(ScriptTest, AMonkeyThatStaysStrikesNoBackKeyAndOpensTheGameAgainAfterAQuit) {
+    host.log.Allow("thrown on purpose");
+    const auto startFrame = engine::Time::FrameCount();
+    host.Run("monkey 300 stay");
+    EXPECT_GE(engine::Time::FrameCount() - startFrame, engine::Time::FramesIn(300));
+    EXPECT_GE(host.QuitCount(), 1) << "The quit button is pressed now and then";
+    EXPECT_NE(host.TextOf("Clicks"), "Clicks: 0");
+    EXPECT_THAT(Heard(), testing::Not(testing::Contains("back")));
 }
 
 TEST_F(ScriptTest, EachPlayerFindsItsOwnDataAfterARestart) {

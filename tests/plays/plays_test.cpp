@@ -24,6 +24,8 @@ TEST_P(GameTest, ItSurvivesAMonkey) {
         host.Run("monkey 2");
         if (host.QuitCount() > 0) host.Restart();
     }
+    // One that keeps off the ways out gets into the matches, and opens the game again if it is put out.
+    host.Run("monkey 60 stay");
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, GameTest, testing::Values(MOVRA_PLAYED_GAMES),

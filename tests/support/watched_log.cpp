@@ -59,6 +59,8 @@ int WatchedLog::Count(std::string_view text) const {
 
 void WatchedLog::Clear() {
     const std::lock_guard lock(mutex_);
+    // Only what the check at the end needs is kept, so that a long run does not grow with its log.
+    std::erase_if(lines_, [](const Line& line) { return !IsFault(line.level, line.text); });
     firstKept_ = lines_.size();
 }
 
