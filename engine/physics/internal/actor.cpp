@@ -71,7 +71,7 @@ Vec3 Actor::Force(Vec3 gravity) const {
 }
 
 int Actor::SlicesNeeded(Vec3 gravity, float seconds) const {
-    if (!rigid_ || !traits_.continuous || IsResting()) return 1;
+    if (!IsSolved() || !traits_.continuous) return 1;
     const float travel = glm::length(Velocity() + Force(gravity) * (seconds / traits_.mass)) * seconds;
     float slices = 1;
     for (const Part* part : parts_) {

@@ -15,6 +15,7 @@ public:
     Object& GetObject() const { return body_.GetObject(); }
     const BodyTraits& Traits() const { return traits_; }
     Vec3 Velocity() const { return body_.motion_.velocity; }
+    Vec3 Spin() const { return body_.motion_.spin; }
     bool IsResting() const { return body_.motion_.resting; }
     void Wake() { body_.motion_.resting = false; }
 
@@ -33,6 +34,9 @@ public:
     /// The change of spin that an angular impulse causes.
     Vec3 SpinFrom(Vec3 angularImpulse) const;
 
+    /// Whether the solver moves the body in the next step.
+    bool IsSolved() const { return rigid_ && !IsResting(); }
+    Vec3 Acceleration(Vec3 gravity) const { return Force(gravity) / traits_.mass; }
     /// How many slices a step must be cut into so that the body skips nothing.
     int SlicesNeeded(Vec3 gravity, float seconds) const;
     void BeginStep(Solver& solver);

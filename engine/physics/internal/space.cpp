@@ -1,5 +1,8 @@
 #include "engine/physics/internal/space.h"
 
+#include <limits>
+#include <optional>
+
 #include "engine/physics/internal/trigger_search.h"
 
 namespace engine::simulation {
@@ -177,12 +180,45 @@ void Space::WakeDisturbed() {
     disturbed_.clear();
 }
 
+Bounds Space::Sweep(const Actor& actor, float seconds) const {
+    std::optional<Bounds> solids;
+    for (const Part* part : actor.Parts()) {
+        if (part->fitting && !part->fitting->isTrigger)
+            solids = solids ? solids->With(part->GetBounds()) : part->GetBounds();
+    }
+    if (!solids) return {Vec3{std::numeric_limits<float>::max()}, Vec3{std::numeric_limits<float>::lowest()}};
+    if (!actor.IsSolved()) return *solids;
+    // However the step is sliced, the body gets no farther than its speed and a whole step's worth of
+    // its pull carry it, unless it meets something on the way. A turning one also reaches beyond its box
+    // by no more than its corners travel.
+    const Vec3 run = actor.Velocity() * seconds;
+    const Vec3 pull = actor.Acceleration(rules_.gravity) * (seconds * seconds);
+    const float corners = glm::length(solids->max - solids->min) / 2;
+    const float turn = corners * std::min(glm::length(actor.Spin()) * seconds, glm::pi<float>());
+    return {solids->min + glm::min(run, Vec3{0}) + glm::min(pull, Vec3{0}) - turn,
+            solids->max + glm::max(run, Vec3{0}) + glm::max(pull, Vec3{0}) + turn};
+}
+
+bool Space::HasAnythingInReach(const Actor& mover, float seconds) const {
+    const Bounds reach = Sweep(mover, seconds);
+    for (const auto& [id, actor] : actors_) {
+        if (&actor != &mover && Sweep(actor, seconds).Meets(reach)) return true;
+    }
+    for (const auto& [id, part] : parts_) {
+        if (!part.actor && part.fitting && !part.fitting->isTrigger && part.GetBounds().Meets(reach))
+            return true;
+    }
+    return false;
+}
+
 void Space::Solve(float seconds, std::vector<Touch>& touches) {
+    for (auto& [id, actor] : actors_) actor.BeginStep(*solver_);
     // Cutting the step short, unlike sweeping a body up to its first hit, keeps bounces and grazes true.
+    // A body that nothing can meet in this step skips nothing, however fast it goes.
     int slices = 1;
-    for (auto& [id, actor] : actors_) {
-        actor.BeginStep(*solver_);
-        slices = std::max(slices, actor.SlicesNeeded(rules_.gravity, seconds));
+    for (const auto& [id, actor] : actors_) {
+        const int needed = actor.SlicesNeeded(rules_.gravity, seconds);
+        if (needed > slices && HasAnythingInReach(actor, seconds)) slices = needed;
     }
     for (int slice = 1; slice <= slices; ++slice) {
         for (auto& [id, actor] : actors_) actor.BeginSlice(rules_.gravity);

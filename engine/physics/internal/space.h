@@ -36,6 +36,9 @@ private:
     void FitToActor(Part& part, Part::Fitting fitting);
     void FitAsObstacle(Part& part, const Part::Fitting& fitting);
     void WakeDisturbed();
+    /// Where the solids of the actor may get to in a step, unless they meet something on the way.
+    Bounds Sweep(const Actor& actor, float seconds) const;
+    bool HasAnythingInReach(const Actor& mover, float seconds) const;
     void Solve(float seconds, std::vector<Touch>& touches);
     void WritePoses(float share);
 

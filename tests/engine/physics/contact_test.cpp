@@ -128,6 +128,22 @@ TEST_P(ContactTest, AFastSmallBallSkipsNeitherThinPostsNorThinTriggers) {
     }
 }
 
+TEST_P(ContactTest, TwoFastBallsFlyingAtEachOtherMeetInsteadOfPassing) {
+    Physics::SetGravity({});
+    // Each covers 0.8 in a step: farther than the gap between them, but neither reaches where the
+    // other was when the step began.
+    const auto left = MakeDynamic("left", {-0.6f, 0, 0}, {40, 0, 0});
+    const auto right = MakeDynamic("right", {0.6f, 0, 0}, {-40, 0, 0});
+    for (const auto& ball : {left, right}) {
+        AddRound(ball, 0.1f);
+        WithBody(ball, [](auto& body) { body.continuous = true; });
+    }
+    Spy(left);
+    Frames(2);
+    EXPECT_THAT(TakeTrace(), testing::Contains("left hits right"));
+    EXPECT_LT(left->Position().x, right->Position().x);
+}
+
 TEST_P(ContactTest, AContinuousKinematicBladeCutsWhatLiesBetweenTwoOfItsPlaces) {
     AddRound(Make("fruit"));
     const auto blade = Make("blade", {-4, 0, 0});
