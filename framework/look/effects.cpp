@@ -20,9 +20,16 @@ constexpr int kEffectsSortOrder = 10000;
 constexpr float kFloatSeconds = 0.95f;
 constexpr float kFloatDistance = 150;
 
+/// Over everything: a celebration may cover the page that announces the win.
 Ref<Object> EffectsCanvas() {
     static Ref<Object> canvas;
     if (!canvas || canvas->IsDoomed()) canvas = engine::AddCanvas("Effects", kEffectsSortOrder);
+    return canvas;
+}
+
+Ref<Object> FloatingTextCanvas() {
+    static Ref<Object> canvas;
+    if (!canvas || canvas->IsDoomed()) canvas = engine::AddCanvas("FloatingTexts", kFloatingTextSortOrder);
     return canvas;
 }
 
@@ -97,7 +104,7 @@ private:
 
 Ref<engine::Label> FloatingText(std::string text, Vec2 screenPoint, Color color, float textSize) {
     const Widget<engine::Label> label =
-        Number(EffectsCanvas(), std::move(text), textSize).Named("FloatingText");
+        Number(FloatingTextCanvas(), std::move(text), textSize).Named("FloatingText");
     const Vec2 screen = engine::Screen::Size();
     const Vec2 size = glm::min(label->PreferredSize() + 0.5f * textSize, screen);
     const Vec2 highest = screen - size / 2.0f - Vec2{0, kFloatDistance};

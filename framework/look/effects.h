@@ -7,6 +7,10 @@
 // These appear on a canvas of their own, stop no taps, go on at time scale 0 and remove themselves.
 namespace look {
 
+/// Where floating texts are painted: over a game's scene and its score strip, under the pages laid over a
+/// game, so that a score still rising as a match ends does not stand on its result page.
+inline constexpr int kFloatingTextSortOrder = 90;
+
 /// Pops up at a point of the screen, rises and fades: "+10", "Perfect!".
 Ref<engine::Label> FloatingText(std::string text, Vec2 screenPoint, Color color = kGold, float textSize = 72);
 /// The same over a point of the world, as the main camera sees it.

@@ -40,10 +40,10 @@ void AddOverlay(KUVAsyncGameUI& async, Ref<Object> holder) {
 void AddEndPanel(KUVAsyncGameUI& async, Ref<Object> holder) {
     const auto [root, card] = look::Modal(holder, "AsyncResult", {880, 900});
     async.asyncPanel = root.Hidden();
-    Localize(look::Title(card, ""), {"Game over", "انتهت اللعبة"});
-    Localize(look::Caption(card, "").At(0, 235).TextSize(44), {"Your score", "نتيجتك"});
+    // The panel knows the score, not how the game ended: a cleared board ends it as a lost last life does.
+    Localize(look::Title(card, ""), {"Your score", "نتيجتك"});
     async.currentScore =
-        look::Number(card, "0", 170).Named("CurrentScore").Sized(760, 220).At(0, 105).Tinted(look::kGold);
+        look::Number(card, "0", 170).Named("CurrentScore").Sized(760, 220).At(0, 140).Tinted(look::kGold);
 
     const auto best = look::Plate(card, "Best", {720, 140}).At(0, -100);
     look::Picture(best, "look/trophy", {100, 100}).Dock(anchor::kLeft, {28, 0});

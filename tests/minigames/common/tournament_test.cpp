@@ -2,6 +2,9 @@
 
 #include "engine/audio/audio.h"
 #include "engine/device/files.h"
+#include "engine/device/screen.h"
+#include "engine/ui/canvas.h"
+#include "framework/look/effects.h"
 #include "minigames/common/match_clock.h"
 #include "tests/minigames/common/match_flow.h"
 
@@ -95,6 +98,21 @@ TEST_P(TournamentTest, AnAsynchronousBattleIsReportedOnceAndItsRematchStartsAfre
         match = &Rematch(host);
     }
     EXPECT_EQ(loudClips > 0, match->ignoresSoundSetting);
+}
+
+/// The order of the canvas that paints the object.
+int PaintOrderOf(engine::Ref<engine::Object> object) {
+    while (!object->Get<engine::Canvas>()) object = object->Parent();
+    return object->Get<engine::Canvas>()->sortOrder;
+}
+
+TEST_P(TournamentTest, AScoreStillRisingAsTheMatchEndsIsPaintedOverTheStripAndUnderTheResult) {
+    Match& match = StartMatch(host, GetParam());
+    const int points = PaintOrderOf(look::FloatingText("+5", engine::Screen::Size() / 2.0f)->GetObject());
+    EXPECT_GT(points, PaintOrderOf(engine::Scene::Find("PlayerPanel")));
+    match.End();
+    host.Until("GameResult", kLongestMatchSeconds);
+    EXPECT_LT(points, PaintOrderOf(engine::Scene::Find("GameResult")));
 }
 
 TEST(MatchClockText, ShowsWholeMinutesAndTwoDigitSeconds) {
