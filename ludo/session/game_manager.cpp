@@ -1,8 +1,8 @@
 #include "ludo/session/game_manager.h"
 
+#include "engine/core/parse_number.h"
 #include "engine/device/device.h"
 #include "engine/device/settings.h"
-#include "framework/text/parse_number.h"
 #include "framework/web/authorized_request.h"
 #include "ludo/net/relay_manager.h"
 #include "ludo/screens/game_loading_screen.h"
@@ -64,7 +64,7 @@ void GameManager::FillGameConfig(const KUVSDK::KUVGameConfig& config) {
 }
 
 bool GameManager::UpdateUserDetail(const KUVSDK::KUVGameConfig& config) {
-    const std::optional<int> id = framework::ParseNumber<int>(config.Profile.id);
+    const std::optional<int> id = engine::ParseNumber<int>(config.Profile.id);
     if (!id) return false;
 
     gameConfig = std::make_shared<KUVSDK::KUVGameConfig>(config);
@@ -176,7 +176,7 @@ void GameManager::DeleteStoredSettingsData() {
 
 void GameManager::SetUserDetails(int userId, const std::string& token, const std::string& name) {
     if (gameConfig) {
-        userID = framework::ParseNumber<int>(gameConfig->Profile.id).value_or(userID);
+        userID = engine::ParseNumber<int>(gameConfig->Profile.id).value_or(userID);
         accessToken = gameConfig->AuthToken;
         nameMy = gameConfig->Profile.name;
     }

@@ -1,6 +1,6 @@
 #include "ludo/session/service_replies.h"
 
-#include "framework/text/lower_case.h"
+#include "engine/core/lower_case.h"
 #include "sdk/data/json_view.h"
 
 namespace qo::ludo::game::ServiceReplies {
@@ -40,7 +40,7 @@ std::optional<FeeTables> Fees(std::string_view reply) {
     FeeTables tables;
     for (const JsonView& row : rows.Items()) {
         const std::string type = row["type"].Text();
-        if (type.empty() || framework::LowerCase(type) == "false") continue;
+        if (type.empty() || engine::LowerCase(type) == "false") continue;
         FeeTable& table = type.find("TWO") != std::string::npos ? tables.twoPlayers : tables.fourPlayers;
         table.push_back({row["id"].Int(), row["entry_fee"].Int(), row["winning_amount"].Int()});
     }
