@@ -6,13 +6,14 @@
 #include "chess/app/screens/screens.h"
 #include "chess/app/session/backend_replies.h"
 #include "chess/rules/text.h"
+#include "engine/core/parse_number.h"
 #include "framework/web/authorized_request.h"
 
 namespace ReDuzur {
 
 void GameData::FillGameConfig(const KUVSDK::KUVGameConfig& config) {
     gameConfig = config;
-    const std::optional<int> id = chess::text::ParseInt(config.Profile.id);
+    const std::optional<int> id = engine::ParseNumber<int>(config.Profile.id);
     if (!id) Log::Error("The profile's id '{}' is not a number; playing as 0", config.Profile.id);
     userID = id.value_or(0);
     playerName = config.Profile.name;
