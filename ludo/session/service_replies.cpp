@@ -27,12 +27,6 @@ std::optional<int> Balance(std::string_view reply) {
     return tokens.Int();
 }
 
-std::optional<std::string> AvatarUrl(std::string_view reply) {
-    std::string url = DataOf(reply)["image"].Text();
-    std::erase(url, '"');
-    return url.empty() ? std::nullopt : std::optional(url);
-}
-
 std::optional<FeeTables> Fees(std::string_view reply) {
     const JsonView rows = DataOf(reply);
     if (!rows.IsArray()) return std::nullopt;

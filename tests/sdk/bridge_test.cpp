@@ -2,6 +2,7 @@
 
 #include "sdk/host/kuv_native_interface.h"
 #include "sdk/server/arn_game_result.h"
+#include "sdk/ui/player_picture.h"
 #include "tests/sdk/session_fixture.h"
 
 namespace KUVSDK {
@@ -71,6 +72,14 @@ TEST(ServerTexts, WhatIsNotValidJsonIsRefusedAndEntriesWithoutTheirRecordsAreSki
                 IsEmpty());
     for (const char* text : {"", "{", R"({"playerId": "1"})"}) EXPECT_FALSE(ParsePlayerList(text)) << text;
     EXPECT_THAT(ParsePlayerList(R"([{"playerId": "1", "playerName": "Maya"}])").value(), SizeIs(1));
+}
+
+TEST(ServerTexts, APlayersPictureComesOnlyFromAnAcceptedAnswerThatHasOne) {
+    EXPECT_EQ(PictureUrlOf(R"({"status":true,"data":{"image":"\"http://a/b\""}})"), "http://a/b");
+    for (const char* text : {"", "<html>", R"({"status":true})", R"({"status":true,"data":{"image":""}})",
+                             R"({"status":false,"data":{"image":"http://a/b"}})"}) {
+        EXPECT_FALSE(PictureUrlOf(text)) << text;
+    }
 }
 
 TEST(Prizes, CoverTheirRangesWithoutExpandingThem) {
