@@ -66,6 +66,27 @@ TEST(GameConfig, SurvivesItsOwnJsonAndMasksItsToken) {
     EXPECT_EQ(KUVGameConfig::Parse(copy.ToLogString())->AuthToken, "***");
 }
 
+TEST(GameConfig, SaysWhoPlaysAndWhetherABoardGameIsATournaments) {
+    KUVGameConfig config;
+    EXPECT_EQ(config.ProfileNumber(), std::nullopt);
+    EXPECT_TRUE(config.IsGuest());
+    EXPECT_FALSE(config.IsBoardTournament());
+    EXPECT_FALSE(config.IsNormalGame());
+    for (const char* id : {"4x", " 4", "99999999999"}) {
+        config.Profile.id = id;
+        EXPECT_EQ(config.ProfileNumber(), std::nullopt) << id;
+    }
+    config.Profile = {.id = "-42", .type = "guest"};
+    EXPECT_EQ(config.ProfileNumber(), -42);
+    EXPECT_TRUE(config.IsGuest());
+    config.Profile.type = "registered player";
+    config.player_number = "TWO";
+    config.game_type = "NORMAL";
+    EXPECT_FALSE(config.IsGuest());
+    EXPECT_TRUE(config.IsBoardTournament());
+    EXPECT_TRUE(config.IsNormalGame());
+}
+
 TEST(ServerTexts, WhatIsNotValidJsonIsRefusedAndEntriesWithoutTheirRecordsAreSkipped) {
     for (const char* text : {"", "not json", "[1, 2]"}) EXPECT_FALSE(ParseLeaderboard(text)) << text;
     EXPECT_THAT(EntriesOf(ParseLeaderboard(R"({"room": [1, {"playerId": "x"}], "other": 5})").value()),
