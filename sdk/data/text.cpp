@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include <fmt/core.h>
+
 namespace KUVSDK {
 namespace {
 
@@ -37,6 +39,11 @@ int ParseInt(std::string_view text) {
 }
 std::int64_t ParseLong(std::string_view text) {
     return ParseWhole<std::int64_t>(text);
+}
+
+std::string TwoDigitClock(double seconds) {
+    const auto whole = static_cast<int>(seconds);
+    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
 
 std::string WithMemberMasked(std::string json, std::string_view key) {

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "sdk/data/text.h"
 #include "sdk/host/kuv_native_interface.h"
 #include "sdk/server/arn_game_result.h"
 #include "sdk/ui/player_picture.h"
@@ -101,6 +102,12 @@ TEST(ServerTexts, APlayersPictureComesOnlyFromAnAcceptedAnswerThatHasOne) {
                              R"({"status":false,"data":{"image":"http://a/b"}})"}) {
         EXPECT_FALSE(PictureUrlOf(text)) << text;
     }
+}
+
+TEST(Texts, AClockShowsTwoDigitsOfWholeMinutesAndSeconds) {
+    const std::pair<double, const char*> cases[] = {
+        {65.4, "01:05"}, {9.99, "00:09"}, {0.5, "00:00"}, {600, "10:00"}, {6000, "100:00"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(TwoDigitClock(seconds), text) << seconds;
 }
 
 TEST(Prizes, CoverTheirRangesWithoutExpandingThem) {
