@@ -1,11 +1,12 @@
 #include "host/script_line.h"
 
-#include <charconv>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 
 #include <fmt/core.h>
 
+#include "engine/core/parse_number.h"
 #include "host/errors.h"
 
 namespace host {
@@ -14,10 +15,8 @@ namespace {
 constexpr double kLargestAmount = 1e6;
 
 double NumberWithin(const std::string& word, double lowest, double highest) {
-    double number = 0;
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, number);
-    if (error == std::errc() && stop == end && number >= lowest && number <= highest) return number;
+    const std::optional<double> number = engine::ParseNumber<double>(word);
+    if (number && *number >= lowest && *number <= highest) return *number;
     throw ScriptError(fmt::format("'{}' is not a number from {} to {}", word, lowest, highest));
 }
 

@@ -6,6 +6,8 @@
 
 #include "chess/bitboard/fen_utility.h"
 #include "engine/core/log.h"
+#include "engine/core/lower_case.h"
+#include "engine/core/parse_number.h"
 #include "engine/device/resources.h"
 
 namespace ViravoZezuzadevBot {
@@ -16,12 +18,6 @@ using namespace chess::text;
 
 constexpr std::string_view positionLabels[] = {"position", "fen", "moves"};
 constexpr std::string_view goLabels[] = {"go", "movetime", "wtime", "btime", "winc", "binc", "movestogo"};
-
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    std::ranges::transform(lowered, lowered.begin(), ToLower);
-    return lowered;
-}
 
 std::string_view FirstWord(std::string_view text) {
     return text.substr(0, text.find(' '));
@@ -60,7 +56,7 @@ EngineUCI::EngineUCI(std::string_view bookText, EngineTexts& sharedTexts)
 void EngineUCI::ReceiveCommand(std::string_view message) {
     LogToFile(fmt::format("Command received: {}", message));
     message = Trim(message);
-    const std::string word = Lowered(FirstWord(message));
+    const std::string word = engine::LowerCase(FirstWord(message));
 
     if (word == "uci") {
         Respond("uciok");
@@ -84,7 +80,7 @@ void EngineUCI::ReceiveCommand(std::string_view message) {
 }
 
 void EngineUCI::ProcessPositionCommand(std::string_view message) {
-    const std::string lowered = Lowered(message);
+    const std::string lowered = engine::LowerCase(message);
     if (Contains(lowered, "startpos")) {
         player.SetPosition(Chess::Core::FenUtility::StartPositionFEN);
     } else if (Contains(lowered, "fen")) {
@@ -144,7 +140,8 @@ std::string_view EngineUCI::TryGetLabelledValue(std::string_view text, std::stri
 
 int EngineUCI::TryGetLabelledValueInt(std::string_view text, std::string_view label,
                                       std::span<const std::string_view> allLabels, int defaultValue) {
-    return ParseInt(FirstWord(TryGetLabelledValue(text, label, allLabels))).value_or(defaultValue);
+    return engine::ParseNumber<int>(FirstWord(TryGetLabelledValue(text, label, allLabels)))
+        .value_or(defaultValue);
 }
 
 }  // namespace ViravoZezuzadevBot

@@ -5,6 +5,7 @@
 
 #include "chess/bitboard/fen_utility.h"
 #include "engine/core/log.h"
+#include "engine/core/parse_number.h"
 
 namespace Chess::Core {
 
@@ -30,7 +31,7 @@ bool OpeningBook::ParseEntry(std::string_view entry) {
     std::vector<BookMove> moves;
     for (std::size_t line = 1; line < lines.size(); ++line) {
         const auto words = Split(Trim(lines[line]), ' ');
-        const int count = words.size() < 2 ? -1 : ParseInt(words[1]).value_or(-1);
+        const int count = words.size() < 2 ? -1 : engine::ParseNumber<int>(words[1]).value_or(-1);
         if (count < 0) return false;
         moves.push_back({std::string(words[0]), count});
     }

@@ -8,6 +8,7 @@
 #include "chess/bitboard/magic.h"
 #include "chess/bitboard/piece.h"
 #include "chess/bitboard/piece_list.h"
+#include "engine/core/parse_number.h"
 
 namespace Chess::Core {
 
@@ -96,7 +97,7 @@ void CheckWaitingKingIsSafe(const PositionInfo& position) {
 }
 
 int ReadCounter(std::string_view field) {
-    return std::clamp(ParseInt(field).value_or(0), 0, kLargestCounter);
+    return std::clamp(engine::ParseNumber<int>(field).value_or(0), 0, kLargestCounter);
 }
 
 }  // namespace

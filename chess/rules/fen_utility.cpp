@@ -5,6 +5,7 @@
 
 #include "chess/rules/text.h"
 #include "chess/rules/tile_index.h"
+#include "engine/core/parse_number.h"
 
 namespace ChessEngine::Utility::FENUtility {
 
@@ -38,7 +39,8 @@ bool IsFENStringValid(std::string_view fen) {
     if (!IsPlacement(fields[0]) || !IsMadeOf(fields[1], "wb", 1)) return false;
     if (fields[2] != "-" && !IsMadeOf(fields[2], "KQkq", 4)) return false;
     if (fields[3] != "-" && !IsEnPassantSquare(fields[3])) return false;
-    return ParseInt(fields[4]).value_or(-1) >= 0 && ParseInt(fields[5]).value_or(0) > 0;
+    return engine::ParseNumber<int>(fields[4]).value_or(-1) >= 0 &&
+           engine::ParseNumber<int>(fields[5]).value_or(0) > 0;
 }
 
 Fields ParseFEN(std::string_view fen) {
@@ -48,8 +50,8 @@ Fields ParseFEN(std::string_view fen) {
             .turn = fields[1].front(),
             .castle = std::string(fields[2]),
             .enPassant = std::string(fields[3]),
-            .halfMoves = *ParseInt(fields[4]),
-            .fullMoves = *ParseInt(fields[5])};
+            .halfMoves = *engine::ParseNumber<int>(fields[4]),
+            .fullMoves = *engine::ParseNumber<int>(fields[5])};
 }
 
 ChessPieceType GetEPDPieceType(char letter) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <charconv>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,15 +19,6 @@ inline std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(kWhiteSpace);
     if (first == text.npos) return {};
     return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
-}
-
-/// Nothing unless all of `text` is a decimal number that fits.
-inline std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end) return std::nullopt;
-    return value;
 }
 
 constexpr bool Contains(std::string_view text, std::string_view part) {

@@ -8,6 +8,7 @@
 
 #include "chess/bitboard/move_utility.h"
 #include "chess/bitboard/opening_book.h"
+#include "engine/core/parse_number.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using Book = std::map<std::string, std::map<std::string, int>>;
 void AddLine(Book& book, std::string_view line) {
     auto words = Split(line, ' ');
     std::erase(words, "");
-    const std::optional<int> weight = ParseInt(words.front());
+    const std::optional<int> weight = engine::ParseNumber<int>(words.front());
     if (!weight || *weight <= 0) throw std::invalid_argument("a line starts with its weight");
 
     Board board;

@@ -9,6 +9,7 @@
 #include "chess/bitboard/perft.h"
 #include "chess/rules/perft.h"
 #include "engine/core/log.h"
+#include "engine/core/parse_number.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ int Usage() {
 }
 
 int RunPerft(std::string_view engineName, std::string_view depthText, std::string_view fen) {
-    const int depth = chess::text::ParseInt(depthText).value_or(-1);
+    const int depth = engine::ParseNumber<int>(depthText).value_or(-1);
     if (depth < 0 || depth > kDeepestPerft) return Usage();
     if (engineName == "rules") {
         fmt::print("{}\n", ChessEngine::Perft(fen, depth));

@@ -1,9 +1,9 @@
 #include "engine/input/key.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 #include <utility>
+
+#include "engine/core/lower_case.h"
 
 namespace engine {
 namespace {
@@ -31,8 +31,7 @@ Key KeyAfter(Key first, int distance) {
 }  // namespace
 
 std::optional<Key> KeyNamed(std::string_view name) {
-    std::string lower(name);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const std::string lower = LowerCase(name);
 
     if (lower.size() == 1) {
         const char letter = lower.front();

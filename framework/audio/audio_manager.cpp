@@ -1,9 +1,9 @@
 #include "framework/audio/audio_manager.h"
 
+#include "engine/core/lower_case.h"
 #include "engine/core/object.h"
 #include "engine/device/settings.h"
 #include "framework/audio/audio_group_constants.h"
-#include "framework/text/lower_case.h"
 
 namespace VTools::Sound::Core {
 
@@ -81,7 +81,7 @@ void AudioManager::Stop(std::string_view sourceName) {
 
 AudioGroup* AudioManager::FindGroup(std::string_view groupName) {
     for (AudioGroup& group : _audioGroupMasterData._audioGroups) {
-        if (framework::LowerCase(group._groupName) == framework::LowerCase(groupName)) return &group;
+        if (engine::LowerCase(group._groupName) == engine::LowerCase(groupName)) return &group;
     }
     return nullptr;
 }

@@ -1,11 +1,11 @@
 #include "framework/web/web.h"
 
+#include "engine/core/lower_case.h"
 #include "engine/core/object.h"
-#include "framework/text/lower_case.h"
 
 namespace {
 
-using framework::LowerCase;
+using engine::LowerCase;
 
 constexpr std::string_view kWithheld = "(withheld: may hold a secret)";
 

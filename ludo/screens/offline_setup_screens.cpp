@@ -1,8 +1,8 @@
 #include "ludo/screens/offline_setup_screens.h"
 
+#include "engine/core/lower_case.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
-#include "framework/text/lower_case.h"
 #include "ludo/gameplay/rules/gameplay_utility.h"
 #include "ludo/gameplay/types/versus_computer_game.h"
 #include "ludo/screens/loading_screen.h"
@@ -46,7 +46,7 @@ void SeatOpponent(int playerId, std::string name, PlayerColors color, PlayerType
 }  // namespace
 
 std::string PawnPictureName(PlayerColors color) {
-    return "ludo/pawn_" + framework::LowerCase(NameOf(color));
+    return "ludo/pawn_" + engine::LowerCase(NameOf(color));
 }
 
 void VsComputerScreen::Activate() {

@@ -1,15 +1,13 @@
 #include "ludo/session/avatar_controller.h"
 
 #include "engine/core/scene.h"
-#include "framework/web/authorized_request.h"
 #include "ludo/rest/rest_api_constants.h"
 #include "ludo/rest/rest_api_methods.h"
 #include "ludo/screens/avatar_screen.h"
 #include "ludo/session/game_manager.h"
-#include "ludo/session/service_replies.h"
 #include "ludo/session/user_files.h"
 #include "ludo/shell/keep_first.h"
-#include "sdk/ui/web_image.h"
+#include "sdk/ui/player_picture.h"
 
 namespace qo::ludo::controller {
 
@@ -27,13 +25,7 @@ engine::Sprite AvatarController::SpriteOf(int avatarId) const {
 void AvatarController::UpdateImageAvatar(int playerId, engine::Ref<KUVSDK::WebImage> image) {
     if (!image) return;
     const GameManager& session = *GameManager::Instance();
-    const std::string url = fmt::format("{}/api/players/get-avatar/{}", session.userURL, playerId);
-    framework::AuthorizedGet(*image, url, session.accessToken)
-        .SetOnSuccessDelegate([image](Web&, const Web::Response& response) {
-            if (const auto picture = game::ServiceReplies::AvatarUrl(response.GetText()))
-                image->SetImageUrl(*picture);
-        })
-        .Connect();
+    KUVSDK::ShowPlayerPicture(image, session.userURL, playerId, session.accessToken);
 }
 
 void AvatarController::SelectAvatart(int index, std::function<void()> callback) {

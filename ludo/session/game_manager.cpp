@@ -2,7 +2,6 @@
 
 #include "engine/device/device.h"
 #include "engine/device/settings.h"
-#include "framework/text/parse_number.h"
 #include "framework/web/authorized_request.h"
 #include "ludo/net/relay_manager.h"
 #include "ludo/screens/game_loading_screen.h"
@@ -64,7 +63,7 @@ void GameManager::FillGameConfig(const KUVSDK::KUVGameConfig& config) {
 }
 
 bool GameManager::UpdateUserDetail(const KUVSDK::KUVGameConfig& config) {
-    const std::optional<int> id = framework::ParseNumber<int>(config.Profile.id);
+    const std::optional<int> id = config.ProfileNumber();
     if (!id) return false;
 
     gameConfig = std::make_shared<KUVSDK::KUVGameConfig>(config);
@@ -73,7 +72,7 @@ bool GameManager::UpdateUserDetail(const KUVSDK::KUVGameConfig& config) {
     Log::HideSecret(accessToken);
     avatarURL = config.Profile.image;
     userName = nameMy = config.Profile.name;
-    isGuest = config.Profile.type.find("player") == std::string::npos;
+    isGuest = config.IsGuest();
     developerConsoleURL = config.DeveloperConsoleURL;
     userURL = config.UserURL;
 
@@ -81,7 +80,7 @@ bool GameManager::UpdateUserDetail(const KUVSDK::KUVGameConfig& config) {
         gameTypeData.gameType = MyGameType::PlayOnline;
         gameTypeData.playerCount =
             config.player_number == "TWO" ? PlayerCount::TwoPlayer : PlayerCount::FourPlayer;
-        gameTypeData.gameMode = config.game_type == "NORMAL" ? MyGameMode::Normal : MyGameMode::Sling;
+        gameTypeData.gameMode = config.IsNormalGame() ? MyGameMode::Normal : MyGameMode::Sling;
         tokenColorId = gameplay::PlayerColors::Red;
         requiredPlayers = static_cast<int>(gameTypeData.playerCount);
         tournamentContestId = config.ContestId;
@@ -92,7 +91,7 @@ bool GameManager::UpdateUserDetail(const KUVSDK::KUVGameConfig& config) {
 bool GameManager::IsTournament() const {
     if (!gameConfig) return false;
     Log::Info("testTournament {}", gameConfig->player_number);
-    return !gameConfig->player_number.empty();
+    return gameConfig->IsBoardTournament();
 }
 
 void GameManager::StartSequence() {
@@ -176,7 +175,7 @@ void GameManager::DeleteStoredSettingsData() {
 
 void GameManager::SetUserDetails(int userId, const std::string& token, const std::string& name) {
     if (gameConfig) {
-        userID = framework::ParseNumber<int>(gameConfig->Profile.id).value_or(userID);
+        userID = gameConfig->ProfileNumber().value_or(userID);
         accessToken = gameConfig->AuthToken;
         nameMy = gameConfig->Profile.name;
     }

@@ -1,6 +1,6 @@
 #include "ludo/session/service_replies.h"
 
-#include "framework/text/lower_case.h"
+#include "engine/core/lower_case.h"
 #include "sdk/data/json_view.h"
 
 namespace qo::ludo::game::ServiceReplies {
@@ -27,12 +27,6 @@ std::optional<int> Balance(std::string_view reply) {
     return tokens.Int();
 }
 
-std::optional<std::string> AvatarUrl(std::string_view reply) {
-    std::string url = DataOf(reply)["image"].Text();
-    std::erase(url, '"');
-    return url.empty() ? std::nullopt : std::optional(url);
-}
-
 std::optional<FeeTables> Fees(std::string_view reply) {
     const JsonView rows = DataOf(reply);
     if (!rows.IsArray()) return std::nullopt;
@@ -40,7 +34,7 @@ std::optional<FeeTables> Fees(std::string_view reply) {
     FeeTables tables;
     for (const JsonView& row : rows.Items()) {
         const std::string type = row["type"].Text();
-        if (type.empty() || framework::LowerCase(type) == "false") continue;
+        if (type.empty() || engine::LowerCase(type) == "false") continue;
         FeeTable& table = type.find("TWO") != std::string::npos ? tables.twoPlayers : tables.fourPlayers;
         table.push_back({row["id"].Int(), row["entry_fee"].Int(), row["winning_amount"].Int()});
     }

@@ -13,7 +13,6 @@ namespace qo::ludo::game::ServiceReplies {
 /// in a reply that is not.
 bool IsAccepted(std::string_view reply);
 std::optional<int> Balance(std::string_view reply);
-std::optional<std::string> AvatarUrl(std::string_view reply);
 
 struct FeeTables {
     FeeTable twoPlayers;

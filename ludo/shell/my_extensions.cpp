@@ -1,11 +1,11 @@
 #include "ludo/shell/my_extensions.h"
 
+#include "engine/core/lower_case.h"
+#include "engine/core/parse_number.h"
 #include "engine/render/png.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
 #include "framework/io/base64.h"
-#include "framework/text/lower_case.h"
-#include "framework/text/parse_number.h"
 #include "ludo/session/avatar_controller.h"
 #include "sdk/data/text.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 template <class Number>
 Number ParseWhole(std::string_view text, int base) {
-    if (const std::optional<Number> number = framework::ParseNumber<Number>(text, base)) return *number;
+    if (const std::optional<Number> number = engine::ParseNumber<Number>(text, base)) return *number;
     throw std::invalid_argument("Not a number: " + std::string(text));
 }
 
@@ -97,7 +97,7 @@ std::string Abbreviated(int number) {
 }
 
 bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
-    return framework::LowerCase(left) == framework::LowerCase(right);
+    return engine::LowerCase(left) == engine::LowerCase(right);
 }
 
 }  // namespace qo::ludo::MyExtensions

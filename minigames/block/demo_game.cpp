@@ -1,6 +1,6 @@
 #include "minigames/block/demo_game.h"
 
-#include "framework/text/parse_number.h"
+#include "engine/core/parse_number.h"
 #include "minigames/block/board/game_play.h"
 #include "minigames/block/board/timer.h"
 #include "minigames/block/shell/audio_manager.h"
@@ -62,7 +62,7 @@ void DemoGame::EndGame() {
 
 void DemoGame::ReadTestScore() {
     const std::string text = ifScore->Text();
-    if (const std::optional<int> typed = framework::ParseNumber<int>(text)) {
+    if (const std::optional<int> typed = engine::ParseNumber<int>(text)) {
         score = *typed;
     } else {
         ifScore->SetText(std::to_string(score));

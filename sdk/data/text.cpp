@@ -1,19 +1,13 @@
 #include "sdk/data/text.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include <fmt/core.h>
+
+#include "engine/core/parse_number.h"
 
 namespace KUVSDK {
 namespace {
-
-template <class Integer>
-Integer ParseWhole(std::string_view text) {
-    const std::string digits = Trimmed(text);
-    const char* end = digits.data() + digits.size();
-    Integer value = 0;
-    const auto result = std::from_chars(digits.data(), end, value);
-    return result.ec == std::errc{} && result.ptr == end ? value : 0;
-}
 
 /// Where the value that begins at `start` ends: at its closing quote or, if it has no opening one, at a
 /// comma.
@@ -33,10 +27,15 @@ std::string Trimmed(std::string_view text) {
 }
 
 int ParseInt(std::string_view text) {
-    return ParseWhole<int>(text);
+    return engine::ParseNumber<int>(Trimmed(text)).value_or(0);
 }
 std::int64_t ParseLong(std::string_view text) {
-    return ParseWhole<std::int64_t>(text);
+    return engine::ParseNumber<std::int64_t>(Trimmed(text)).value_or(0);
+}
+
+std::string TwoDigitClock(double seconds) {
+    const auto whole = static_cast<int>(seconds);
+    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
 
 std::string WithMemberMasked(std::string json, std::string_view key) {

@@ -1,6 +1,7 @@
 #include "sdk/devtools/demo_script.h"
 
 #include "engine/core/scene.h"
+#include "framework/web/authorized_request.h"
 #include "framework/web/web.h"
 #include "sdk/data/text.h"
 #include "sdk/devtools/account_api.h"
@@ -194,10 +195,8 @@ void DemoScript::GetWalletInfo() {
 }
 
 void DemoScript::ShowWallet(const std::string& playerId, const std::string& accessToken) {
-    Web::Create(*this)
-        .SetUrl(test_setup::BackendUrl() + APIWallet + engine::Http::Escape(playerId), Web::RequestType::GET,
-                Web::ResponseType::TEXT)
-        .AddHeader("Authorization", accessToken)
+    framework::AuthorizedGet(*this, test_setup::BackendUrl() + APIWallet + engine::Http::Escape(playerId),
+                             accessToken)
         .SetDebug(true)
         .SetOnSuccessDelegate([playerId](Web&, const Web::Response& response) {
             const JsonView reply = JsonView::Parse(response.GetText());

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/parse_number.h"
 #include "sdk/data/json_view.h"
 #include "sdk/data/text.h"
 #include "sdk/host/kuv_constants.h"
@@ -104,6 +105,22 @@ bool KUVGameConfig::IsEnglish() const {
 
 std::string KUVGameConfig::MobileNumber() const {
     return Profile.phone.empty() ? "011111111" : Profile.phone;
+}
+
+std::optional<int> KUVGameConfig::ProfileNumber() const {
+    return engine::ParseNumber<int>(Profile.id);
+}
+
+bool KUVGameConfig::IsGuest() const {
+    return !Contains(Profile.type, "player");
+}
+
+bool KUVGameConfig::IsBoardTournament() const {
+    return !player_number.empty();
+}
+
+bool KUVGameConfig::IsNormalGame() const {
+    return game_type == "NORMAL";
 }
 
 }  // namespace KUVSDK

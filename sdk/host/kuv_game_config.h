@@ -86,6 +86,14 @@ struct KUVGameConfig {
     bool IsEnglish() const;
     /// The profile's, or a stand-in for the game server, which insists on one.
     std::string MobileNumber() const;
+    /// The profile's id as a whole number, which the board games keep it as; nothing if it is not one.
+    std::optional<int> ProfileNumber() const;
+    /// Whoever's profile type does not say "player" plays as a guest.
+    bool IsGuest() const;
+    /// A board game is played in a tournament when the host says how many sit at the table.
+    bool IsBoardTournament() const;
+    /// Whether a board game's tournament keeps the normal rules, not the faster ones.
+    bool IsNormalGame() const;
 };
 
 }  // namespace KUVSDK

@@ -25,8 +25,7 @@ constexpr RefusalTexts kArabicRefusal{"ﺓﺪﻳﺪﺟ ﺔﻛﺮﻌﻣ", "ﺔﻴ
                                       engine::Markup::DisplayOrder};
 
 std::vector<std::string> ContestPath(const KUVGameConfig& config, const std::string& question) {
-    const bool isRegistered = Contains(config.Profile.type, "player");
-    return {"api", "contests", config.ContestId, question, config.Profile.id, isRegistered ? "1" : "0"};
+    return {"api", "contests", config.ContestId, question, config.Profile.id, config.IsGuest() ? "0" : "1"};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/render_system.h"
 #include "framework/look/effects.h"
 #include "framework/look/sounds.h"
+#include "framework/web/authorized_request.h"
 #include "framework/web/web.h"
 #include "sdk/data/json_view.h"
 #include "sdk/host/kuv_constants.h"
@@ -101,11 +102,8 @@ void KUVGameOverUI::NewBattle(std::function<void()> callBackAction) {
         HideLoader();
     };
     const std::string path = "/api/contests/" + engine::Http::Escape(config.ContestId) + "/attempts-validate";
-    Web::Create(*this)
-        .SetUrl(config.DeveloperConsoleURL + path, Web::RequestType::POST, Web::ResponseType::TEXT)
+    framework::AuthorizedJsonPost(*this, config.DeveloperConsoleURL + path, config.AuthToken)
         .AddField("playerId", config.Profile.id)
-        .AddHeader("Authorization", config.AuthToken)
-        .AddHeader("Content-Type", "application/json")
         .SetOnSuccessDelegate([this, finish](Web&, const Web::Response& response) {
             finish();
             OnAttemptValidated(response.GetText());

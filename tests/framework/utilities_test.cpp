@@ -15,7 +15,6 @@
 #include "framework/samples/state.h"
 #include "framework/samples/strategy.h"
 #include "framework/text/custom_extensions.h"
-#include "framework/text/parse_number.h"
 #include "framework/text/string_color_extension.h"
 #include "tests/support/bare_engine.h"
 #include "tests/support/log_capture.h"
@@ -35,19 +34,6 @@ TEST(Text, TagsNestAndTimesDropTheirHours) {
     const std::pair<float, const char*> times[] = {
         {59.9f, "00 : 59"}, {125.7f, "02 : 05"}, {3725, "02 : 05"}, {3600, "00 : 00"}, {-65, "-01 : -05"}};
     for (const auto& [seconds, text] : times) EXPECT_EQ(CustomExtensions::GetFormattedTime(seconds), text);
-}
-
-TEST(Text, ANumberIsReadOnlyWhenAllOfTheTextIsOne) {
-    using framework::ParseNumber;
-    EXPECT_EQ(ParseNumber<int>("42"), 42);
-    EXPECT_EQ(ParseNumber<int>("-7"), -7);
-    EXPECT_EQ(ParseNumber<std::uint32_t>("FF8800", 16), 0xFF8800u);
-    EXPECT_EQ(ParseNumber<float>("2.5"), 2.5f);
-    for (const char* text : {"", " 42", "42 ", "+42", "4x2", "2.5", "99999999999"}) {
-        EXPECT_FALSE(ParseNumber<int>(text)) << text;
-    }
-    EXPECT_FALSE(ParseNumber<std::uint32_t>("-1"));
-    EXPECT_FALSE(ParseNumber<float>("2.5s"));
 }
 
 template <class Control, class Reading>

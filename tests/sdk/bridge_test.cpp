@@ -1,7 +1,9 @@
 #include <fstream>
 
+#include "sdk/data/text.h"
 #include "sdk/host/kuv_native_interface.h"
 #include "sdk/server/arn_game_result.h"
+#include "sdk/ui/player_picture.h"
 #include "tests/sdk/session_fixture.h"
 
 namespace KUVSDK {
@@ -65,12 +67,47 @@ TEST(GameConfig, SurvivesItsOwnJsonAndMasksItsToken) {
     EXPECT_EQ(KUVGameConfig::Parse(copy.ToLogString())->AuthToken, "***");
 }
 
+TEST(GameConfig, SaysWhoPlaysAndWhetherABoardGameIsATournaments) {
+    KUVGameConfig config;
+    EXPECT_EQ(config.ProfileNumber(), std::nullopt);
+    EXPECT_TRUE(config.IsGuest());
+    EXPECT_FALSE(config.IsBoardTournament());
+    EXPECT_FALSE(config.IsNormalGame());
+    for (const char* id : {"4x", " 4", "99999999999"}) {
+        config.Profile.id = id;
+        EXPECT_EQ(config.ProfileNumber(), std::nullopt) << id;
+    }
+    config.Profile = {.id = "-42", .type = "guest"};
+    EXPECT_EQ(config.ProfileNumber(), -42);
+    EXPECT_TRUE(config.IsGuest());
+    config.Profile.type = "registered player";
+    config.player_number = "TWO";
+    config.game_type = "NORMAL";
+    EXPECT_FALSE(config.IsGuest());
+    EXPECT_TRUE(config.IsBoardTournament());
+    EXPECT_TRUE(config.IsNormalGame());
+}
+
 TEST(ServerTexts, WhatIsNotValidJsonIsRefusedAndEntriesWithoutTheirRecordsAreSkipped) {
     for (const char* text : {"", "not json", "[1, 2]"}) EXPECT_FALSE(ParseLeaderboard(text)) << text;
     EXPECT_THAT(EntriesOf(ParseLeaderboard(R"({"room": [1, {"playerId": "x"}], "other": 5})").value()),
                 IsEmpty());
     for (const char* text : {"", "{", R"({"playerId": "1"})"}) EXPECT_FALSE(ParsePlayerList(text)) << text;
     EXPECT_THAT(ParsePlayerList(R"([{"playerId": "1", "playerName": "Maya"}])").value(), SizeIs(1));
+}
+
+TEST(ServerTexts, APlayersPictureComesOnlyFromAnAcceptedAnswerThatHasOne) {
+    EXPECT_EQ(PictureUrlOf(R"({"status":true,"data":{"image":"\"http://a/b\""}})"), "http://a/b");
+    for (const char* text : {"", "<html>", R"({"status":true})", R"({"status":true,"data":{"image":""}})",
+                             R"({"status":false,"data":{"image":"http://a/b"}})"}) {
+        EXPECT_FALSE(PictureUrlOf(text)) << text;
+    }
+}
+
+TEST(Texts, AClockShowsTwoDigitsOfWholeMinutesAndSeconds) {
+    const std::pair<double, const char*> cases[] = {
+        {65.4, "01:05"}, {9.99, "00:09"}, {0.5, "00:00"}, {600, "10:00"}, {6000, "100:00"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(TwoDigitClock(seconds), text) << seconds;
 }
 
 TEST(Prizes, CoverTheirRangesWithoutExpandingThem) {

@@ -10,6 +10,7 @@
 #include "chess/app/session/sounds.h"
 #include "chess/game/online/network_chess_game_manager.h"
 #include "engine/device/device.h"
+#include "sdk/data/text.h"
 
 namespace ReDuzur {
 namespace {
@@ -37,11 +38,6 @@ void ShowPlayer(engine::Label& label, KUVSDK::WebImage& avatar, std::optional<st
 }
 
 }  // namespace
-
-std::string FormatClock(float seconds) {
-    const int whole = static_cast<int>(seconds);
-    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
-}
 
 void GameViewUI::Init() {
     cameraMode->Clicked.Listen(*this, [this](Ref<Object>) { UpdateCameraMode(); });
@@ -119,11 +115,11 @@ void GameViewUI::UpdatePlayersUI(ChessColor pColor) {
 }
 
 void GameViewUI::UpdateWhiteColorTimer(float remainingDuration) {
-    playerRemainingTime->SetText(Spaced(FormatClock(remainingDuration)));
+    playerRemainingTime->SetText(Spaced(KUVSDK::TwoDigitClock(remainingDuration)));
 }
 
 void GameViewUI::UpdateBlackPlayerTimer(float remainingDuration) {
-    opponentRemainingTime->SetText(Spaced(FormatClock(remainingDuration)));
+    opponentRemainingTime->SetText(Spaced(KUVSDK::TwoDigitClock(remainingDuration)));
 }
 
 void GameViewUI::ResetRemoteTimer(ChessColor color) {

@@ -62,7 +62,4 @@ private:
     std::optional<std::string> playerAvatarUrl_, opponentAvatarUrl_;
 };
 
-/// Whole minutes and seconds, as in "04:59".
-std::string FormatClock(float seconds);
-
 }  // namespace ReDuzur

@@ -65,13 +65,4 @@ std::optional<std::vector<ChessGameMatchData>> BetTable(const std::string& text)
     return table;
 }
 
-std::optional<std::string> AvatarUrl(const std::string& text) {
-    const Json data = AcceptedData(text);
-    const Json& image = Member(data, "image");
-    if (!image.is_string()) return std::nullopt;
-    std::string url = image.get<std::string>();
-    std::erase(url, '"');
-    return url;
-}
-
 }  // namespace ReDuzur::BackendReplies

@@ -14,6 +14,5 @@ bool IsAccepted(const std::string& text);
 std::optional<std::int64_t> Balance(const std::string& text);
 /// Nothing also for a table without rows.
 std::optional<std::vector<ChessGameMatchData>> BetTable(const std::string& text);
-std::optional<std::string> AvatarUrl(const std::string& text);
 
 }  // namespace ReDuzur::BackendReplies

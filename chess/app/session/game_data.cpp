@@ -5,26 +5,25 @@
 #include "chess/app/screens/main_menu_ui.h"
 #include "chess/app/screens/screens.h"
 #include "chess/app/session/backend_replies.h"
-#include "chess/rules/text.h"
 #include "framework/web/authorized_request.h"
 
 namespace ReDuzur {
 
 void GameData::FillGameConfig(const KUVSDK::KUVGameConfig& config) {
     gameConfig = config;
-    const std::optional<int> id = chess::text::ParseInt(config.Profile.id);
+    const std::optional<int> id = config.ProfileNumber();
     if (!id) Log::Error("The profile's id '{}' is not a number; playing as 0", config.Profile.id);
     userID = id.value_or(0);
     playerName = config.Profile.name;
     avatarURL = config.Profile.image;
-    isGuest = !chess::text::Contains(config.Profile.type, "player");
+    isGuest = config.IsGuest();
     accessToken = config.AuthToken;
     developerConsoleURL = config.DeveloperConsoleURL;
     userURL = config.UserURL;
 
     if (IsTournament()) {
         gameType = GameType::PlayOnline;
-        gameMode = config.game_type == "NORMAL" ? GameMode::Normal : GameMode::Blitz;
+        gameMode = config.IsNormalGame() ? GameMode::Normal : GameMode::Blitz;
         requiredPlayers = 2;
         tournamentContestId = config.ContestId;
         ChessManagerType = ReDuzur::ChessManagerType::Multiplayer;
@@ -34,7 +33,7 @@ void GameData::FillGameConfig(const KUVSDK::KUVGameConfig& config) {
 
 bool GameData::IsTournament() const {
     Log::Info("testTournament {}", gameConfig ? gameConfig->player_number : "");
-    return gameConfig && !gameConfig->player_number.empty();
+    return gameConfig && gameConfig->IsBoardTournament();
 }
 
 void GameData::OnStart() {

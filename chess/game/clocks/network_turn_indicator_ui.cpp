@@ -1,11 +1,11 @@
 #include "chess/game/clocks/network_turn_indicator_ui.h"
 
-#include "chess/app/screens/game_view_ui.h"
 #include "chess/app/screens/toast_message.h"
 #include "chess/app/session/game_data.h"
 #include "chess/app/session/reduzur_events.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "sdk/data/text.h"
 
 namespace ChessEngine::Game {
 
@@ -102,7 +102,7 @@ Routine NetworkTurnIndicatorUI::StartLocalPlayerTimer() {
 }
 
 std::string NetworkTurnIndicatorUI::FormatTime(float seconds) {
-    return FormatClock(seconds);
+    return KUVSDK::TwoDigitClock(seconds);
 }
 
 }  // namespace ChessEngine::Game

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "chess/ai/chess_ai_factory.h"
+#include "engine/core/parse_number.h"
 #include "engine/core/scene.h"
-#include "framework/text/parse_number.h"
 
 namespace ChessEngine::Game {
 
@@ -29,7 +29,7 @@ template <class Number>
 void AIGameSettingsUIController::Bind(engine::InputField& field, Number ChessAIGameManager::*setting) {
     field.SetText(fmt::format("{}", *aiGameManager.*setting));
     field.Changed.Listen(*this, [this, setting](const std::string& text) {
-        if (const std::optional<Number> value = framework::ParseNumber<Number>(text))
+        if (const std::optional<Number> value = engine::ParseNumber<Number>(text))
             *aiGameManager.*setting = *value;
     });
 }

@@ -3,10 +3,10 @@
 #include "chess/game/board/rotate_chess_piece_by_color.h"
 #include "chess/game/input/clickable.h"
 #include "chess/game/set/piece_shapes.h"
+#include "engine/core/lower_case.h"
 #include "engine/physics/colliders_3d.h"
 #include "engine/render/shapes.h"
 #include "engine/render/sunlight.h"
-#include "framework/text/lower_case.h"
 
 namespace ChessEngine::Game {
 namespace {
@@ -95,7 +95,7 @@ CameraConfig Orbit(float pitch, float yaw, float distance, float fieldOfView) {
 }  // namespace
 
 Sprite PiecePicture(ChessPieceType type, ChessColor color) {
-    return Sprite(framework::LowerCase(fmt::format("chess/{}_{}", ToString(color), ToString(type))));
+    return Sprite(engine::LowerCase(fmt::format("chess/{}_{}", ToString(color), ToString(type))));
 }
 
 void DressBoard(ChessGameManager& manager) {

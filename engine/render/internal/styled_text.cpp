@@ -1,7 +1,8 @@
 #include "engine/render/internal/styled_text.h"
 
 #include <bit>
-#include <charconv>
+
+#include "engine/core/parse_number.h"
 
 namespace engine::render {
 namespace {
@@ -37,18 +38,11 @@ char32_t TakeCharacter(std::string_view& text) {
                                                                                         : character;
 }
 
-std::optional<std::uint32_t> ParseNumber(std::string_view digits, int base) {
-    std::uint32_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
-    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
-    return value;
-}
-
 std::optional<Color> ParseColor(std::string_view value) {
     for (const auto& [name, rgb] : kColorNames) {
         if (value == name) return Color::Hex(rgb);
     }
-    const auto bits = value.starts_with('#') ? ParseNumber(value.substr(1), 16) : std::nullopt;
+    const auto bits = value.starts_with('#') ? ParseNumber<std::uint32_t>(value.substr(1), 16) : std::nullopt;
     if (bits && value.size() == 7) return Color::Hex(*bits);
     if (bits && value.size() == 9) return Color::Hex(*bits >> 8, static_cast<float>(*bits & 0xFF) / 255);
     return std::nullopt;
@@ -84,7 +78,7 @@ private:
             ++italicDepth_;
         } else if (const auto color = ParseColor(value); color && tag.starts_with("color=")) {
             colors_.push_back(color);
-        } else if (const auto size = ParseNumber(value, 10);
+        } else if (const auto size = ParseNumber<std::uint32_t>(value);
                    size && *size <= kLargestSize && tag.starts_with("size=")) {
             sizes_.push_back(static_cast<float>(*size));
         } else {

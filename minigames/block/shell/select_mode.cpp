@@ -1,6 +1,6 @@
 #include "minigames/block/shell/select_mode.h"
 
-#include "framework/text/lower_case.h"
+#include "engine/core/lower_case.h"
 #include "minigames/block/shell/dialogs.h"
 #include "minigames/block/shell/game_controller.h"
 #include "minigames/block/shell/game_info.h"
@@ -10,7 +10,7 @@
 namespace BlockBuilder {
 
 std::string SelectMode::ButtonName(GameMode mode) {
-    return framework::LowerCase("btn-" + NameOf(mode));
+    return engine::LowerCase("btn-" + NameOf(mode));
 }
 
 void SelectMode::OnCreate() {

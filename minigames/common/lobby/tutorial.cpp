@@ -1,6 +1,7 @@
 #include "minigames/common/lobby/tutorial.h"
 
 #include "engine/device/settings.h"
+#include "framework/look/look.h"
 
 namespace minigames {
 namespace {
@@ -19,6 +20,15 @@ void Tutorial::OnStart() {
     engine::Log::Info("First time in the game.");
     engine::Settings::SetInt(kSeenKey, 0);
     tutorialPanel->SetActive(true);
+}
+
+void Tutorial::AddProgressDots(engine::Ref<engine::Object> row, float dotSize, float markSize,
+                               engine::Color color) {
+    for (size_t page = 0; page < spriteImages.size(); ++page) {
+        const auto dot = look::Picture(row, "look/disc", {dotSize, dotSize}).Tinted(color);
+        progressCountImages.push_back(
+            look::Picture(dot, "look/disc", {markSize, markSize}).Tinted(look::kGold).Hidden());
+    }
 }
 
 void Tutorial::NextClicked() {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/color.h"
 #include "minigames/common/lobby/match_making.h"
 #include "sdk/scene/game_presentation.h"
 
@@ -20,6 +21,9 @@ public:
     engine::Refs<engine::Object> progressCountImages;
     /// Pages beyond this many are not shown.
     int mostPages = std::numeric_limits<int>::max();
+
+    /// Puts a dot in `row` for each page, in `color`, with the gold mark that shows on the page's own.
+    void AddProgressDots(engine::Ref<engine::Object> row, float dotSize, float markSize, engine::Color color);
 
     void NextClicked();
     void PreviousClicked();

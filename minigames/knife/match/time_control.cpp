@@ -7,6 +7,7 @@
 #include "minigames/knife/game_manager.h"
 #include "minigames/knife/match/counter.h"
 #include "minigames/knife/match/game_play_manager.h"
+#include "sdk/data/text.h"
 #include "sdk/host/current_config.h"
 
 namespace KunaiThrow {
@@ -23,13 +24,8 @@ int StagePoints() {
 
 }  // namespace
 
-std::string FormatClock(double seconds) {
-    const auto whole = static_cast<int>(seconds);
-    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
-}
-
 void TimeControl::OnStart() {
-    match->formatClock = FormatClock;
+    match->formatClock = KUVSDK::TwoDigitClock;
     match->endsWithSecondsLeft = kLastSecond;
     match->Started.Listen(*this, &TimeControl::StartGame);
     match->Ended.Listen(*this, &TimeControl::OnGameEnded);

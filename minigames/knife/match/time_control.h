@@ -57,7 +57,4 @@ private:
     engine::Job lastBonus_;
 };
 
-/// 65.4 reads "01:05".
-std::string FormatClock(double seconds);
-
 }  // namespace KunaiThrow

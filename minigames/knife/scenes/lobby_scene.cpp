@@ -68,12 +68,7 @@ void AddTutorial(Ref<Object> canvas, Ref<MatchMaking> search) {
         look::Picture(card, tutorial->spriteImages.front().picture, {760, 760}).At(0, 100);
     tutorial->caption = look::Body(card, "", {800, 190}).At(0, -405);
 
-    const auto dots = look::Row(page.content).At(0, -460);
-    for (size_t i = 0; i < tutorial->spriteImages.size(); ++i) {
-        const auto dot = look::Picture(dots, "look/disc", {32, 32}).Tinted(look::kQuiet);
-        tutorial->progressCountImages.push_back(
-            look::Picture(dot, "look/disc", {42, 42}).Tinted(look::kGold).Hidden());
-    }
+    tutorial->AddProgressDots(look::Row(page.content).At(0, -460), 32, 42, look::kQuiet);
     tutorial->previousButton = look::IconButton(page.content, "Button-Previous", "chevron_left")
                                    .At(-340, -460)
                                    .OnClick(*tutorial, [tutorial] { tutorial->PreviousClicked(); });

@@ -70,12 +70,7 @@ void AddTutorial(Ref<Object> canvas, Ref<MatchMaking> search) {
     tutorial->tutorialImage = look::Picture(modal.card, tutorial->spriteImages.front().picture, {720, 720})
                                   .Dock(anchor::kTop, {0, 150});
     tutorial->caption = look::Body(modal.card, "", {820, 190}).At(0, -290);
-    const Ref<Object> dots = look::Row(modal.card).At(0, -430);
-    for (size_t page = 0; page < tutorial->spriteImages.size(); ++page) {
-        const auto dot = look::Picture(dots, "look/disc", {28, 28}).Tinted(look::kDisabled);
-        tutorial->progressCountImages.push_back(
-            look::Picture(dot, "look/disc", {28, 28}).Tinted(look::kGold).Hidden());
-    }
+    tutorial->AddProgressDots(look::Row(modal.card).At(0, -430), 28, 28, look::kDisabled);
 
     const Vec2 size{390, 144};
     const auto previous =

@@ -184,6 +184,7 @@ TEST_F(MatchmakingTest, FriendsMeetByCodeAndBothPayTheHostsRow) {
         wait 0.5)",
                                 code, Session().playerName));
     EXPECT_EQ(host.TextOf("BlackName"), services::LocalAccountByNumber(2).name);
+    EXPECT_THAT(host.Sent("/api/players/get-avatar/2"), ::testing::Not(::testing::IsEmpty()));
     EXPECT_NE(host.TextOf("WhiteClock"), "0 5 : 0 0");
     EXPECT_THAT(WalletCalls(), ::testing::UnorderedElementsAre("/api/chess/deduct-coins/1/2",
                                                                "/api/chess/deduct-coins/2/2"));

@@ -16,8 +16,6 @@ using MenuTest = ChessTest;
 TEST(BackendRepliesTest, OnlyAnAcceptedAndCompleteAnswerCounts) {
     EXPECT_EQ(BackendReplies::Balance(R"({"status":true,"data":{"qo_tokens":1500}})"), 1500);
     EXPECT_EQ(BackendReplies::Balance(R"({"status":true,"data":{"qo_tokens":"20000001"}})"), 20'000'001);
-    EXPECT_EQ(BackendReplies::AvatarUrl(R"({"status":true,"data":{"image":"\"http://a/b\""}})"),
-              "http://a/b");
     for (const char* text :
          {"", "<html>", "[]", R"({"status":true})", R"({"status":true,"data":[]})",
           R"({"status":true,"data":[{"id":1}]})", R"({"status":false,"data":{"qo_tokens":1}})",
@@ -25,7 +23,6 @@ TEST(BackendRepliesTest, OnlyAnAcceptedAndCompleteAnswerCounts) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(BackendReplies::Balance(text));
         EXPECT_FALSE(BackendReplies::BetTable(text));
-        EXPECT_FALSE(BackendReplies::AvatarUrl(text));
     }
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace framework {
+namespace engine {
 
 /// `text` with its ASCII capitals made small.
 inline std::string LowerCase(std::string_view text) {
@@ -14,4 +14,4 @@ inline std::string LowerCase(std::string_view text) {
     return lower;
 }
 
-}  // namespace framework
+}  // namespace engine

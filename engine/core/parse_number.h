@@ -5,7 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace framework {
+namespace engine {
 
 /// The number that all of `text` is, written in `base` if it is whole; nothing for anything else, such as
 /// blanks around it, a leading plus, or a value that does not fit.
@@ -23,4 +23,4 @@ std::optional<Number> ParseNumber(std::string_view text, int base = 10) {
     return number;
 }
 
-}  // namespace framework
+}  // namespace engine
