@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/render/internal/bitmap.h"
 
@@ -36,7 +37,18 @@ struct GlyphField {
     Rect bounds;
 };
 
+/// A glyph rasterised far finer than its field, with room around it for the field's reach.
+struct GlyphInk {
+    std::vector<std::uint8_t> coverage;
+    glm::ivec2 size{0};
+    Rect bounds;
+};
+
 /// Empty for a glyph without ink.
 std::optional<GlyphField> RenderGlyph(GlyphId glyph);
+/// RenderGlyph in two halves: the font library's part, which must stay on one thread, and the field,
+/// which can be made on any.
+std::optional<GlyphInk> RenderInk(GlyphId glyph);
+GlyphField FieldOf(const GlyphInk& ink);
 
 }  // namespace engine::render
