@@ -41,6 +41,33 @@ std::uint32_t KeyOf(GlyphId glyph) {
     return static_cast<std::uint32_t>(glyph.face) << 24 | glyph.index;
 }
 
+/// The texels that a picture of that size takes on a page, with its gutter and its shelf's rounding; none
+/// for one that gets a texture of its own.
+size_t PackedTexels(glm::ivec2 size) {
+    const bool isAlone = std::max(size.x, size.y) + 2 > kPageSide ||
+                         static_cast<size_t>(size.x) * size.y > kLargestPackedTexels;
+    if (isAlone) return 0;
+    const int height = (size.y + 2 + kShelfStep - 1) / kShelfStep * kShelfStep;
+    return static_cast<size_t>(size.x + 2) * height;
+}
+
+/// How many pages the pictures' halvings and the glyphs' fields fill, at the least.
+template <typename Pictures, typename Glyphs>
+int PagesFor(const Pictures& pictures, const Glyphs& glyphs) {
+    size_t texels = 0;
+    for (const auto& picture : pictures) {
+        glm::ivec2 size = picture.data->header.size;
+        for (int level = 0; level < picture.levelCount; ++level, size = (size + 1) / 2) {
+            if (level >= picture.finestLevel) texels += PackedTexels(size);
+        }
+    }
+    for (const auto& glyph : glyphs) {
+        if (glyph.ink) texels += PackedTexels(glyph.ink->size / kFieldOversampling);
+    }
+    // Shelves leave gaps, so the pages that this many texels fill are never more than will be used.
+    return static_cast<int>((texels + kPageTexels - 1) / kPageTexels);
+}
+
 int LevelFor(float texelsPerPixel) {
     const float excess = texelsPerPixel / kMostTexelsPerPixel;
     if (!(excess >= 1)) return 0;
@@ -107,6 +134,7 @@ void Atlas::PrepareGathered() {
         int finestLevel;
         std::optional<std::string> bytes;
         std::optional<Bitmap> bitmap;
+        int levelCount = 0;
         size_t pixels = 0;
         bool isDone = false;
     };
@@ -114,6 +142,7 @@ void Atlas::PrepareGathered() {
     for (const auto& [data, finestLevel] : std::exchange(wantedSprites_, {})) {
         Picture& picture = pictures.emplace_back(Picture{data, finestLevel, data->EncodedPixels()});
         picture.pixels = static_cast<size_t>(data->header.size.x) * data->header.size.y;
+        picture.levelCount = static_cast<int>(sprites_[data].levels.size());
     }
     struct Glyph {
         std::uint32_t key;
@@ -172,6 +201,8 @@ void Atlas::PrepareGathered() {
         areInksReady = true;
         changed.notify_all();
     }
+
+    ReservePages(PagesFor(pictures, glyphs));
 
     for (Picture& picture : pictures) {
         {
@@ -283,6 +314,12 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
     shelves_.push_back({.page = page, .bottom = usedPageHeights_[page], .height = height});
     usedPageHeights_[page] += height;
     return shelves_.back();
+}
+
+void Atlas::ReservePages(int count) {
+    if (count <= pageCapacity_ || !usedPageHeights_.empty()) return;
+    pages_ = MakeArray(glm::ivec2{kPageSide}, count);
+    pageCapacity_ = count;
 }
 
 void Atlas::AddPage() {

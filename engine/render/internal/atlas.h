@@ -76,6 +76,9 @@ private:
     AtlasRegion Pack(const Bitmap& bitmap, Vec2 extent);
     AtlasRegion PackAlone(const Bitmap& bitmap, Vec2 extent);
     Shelf& ShelfFor(glm::ivec2 size);
+    /// Makes room at once for pages that would otherwise be added one by one, each time moving all.
+    /// Only while no page is in use.
+    void ReservePages(int count);
     void AddPage();
 
     gl::Texture pages_;

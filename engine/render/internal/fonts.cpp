@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::array kFontFiles{"fonts/Quicksand-Bold.ttf", "fonts/NotoSansArabic-Bold.ttf",
                                 "fonts/NotoSans-Bold.ttf", "fonts/MaterialIcons-Regular.ttf"};
-/// Pixels of a rasterised glyph to a texel of its field. Odd, so that a texel's centre is a pixel's.
-constexpr int kOversampling = 3;
 constexpr int kReachPixels = static_cast<int>(kFieldReachEms * kFacePixelsPerEm + 0.5f);
 
 /// The font library and the faces that it has opened.
@@ -86,8 +84,8 @@ std::optional<GlyphInk> RenderInk(GlyphId glyph) {
     if (!slot || slot->bitmap.width == 0 || slot->bitmap.rows == 0) return std::nullopt;
 
     const glm::ivec2 inkSize(slot->bitmap.width, slot->bitmap.rows);
-    const glm::ivec2 texels = (inkSize + 2 * kReachPixels + kOversampling - 1) / kOversampling;
-    GlyphInk ink{.size = texels * kOversampling};
+    const glm::ivec2 texels = (inkSize + 2 * kReachPixels + kFieldOversampling - 1) / kFieldOversampling;
+    GlyphInk ink{.size = texels * kFieldOversampling};
     ink.coverage.resize(ink.size.x * ink.size.y);
     for (int y = 0; y < inkSize.y; ++y) {
         const std::uint8_t* row = slot->bitmap.buffer + (inkSize.y - 1 - y) * slot->bitmap.pitch;
@@ -101,7 +99,7 @@ std::optional<GlyphInk> RenderInk(GlyphId glyph) {
 }
 
 GlyphField FieldOf(const GlyphInk& ink) {
-    return {DistanceField(ink.coverage, ink.size, kOversampling, kReachPixels), ink.bounds};
+    return {DistanceField(ink.coverage, ink.size, kFieldOversampling, kReachPixels), ink.bounds};
 }
 
 std::optional<GlyphField> RenderGlyph(GlyphId glyph) {

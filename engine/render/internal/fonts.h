@@ -21,6 +21,8 @@ struct GlyphId {
 
 /// The size that every face is set to. Text is measured there, and scaled.
 inline constexpr int kFacePixelsPerEm = 168;
+/// Pixels of a rasterised glyph to a texel of its field. Odd, so that a texel's centre is a pixel's.
+inline constexpr int kFieldOversampling = 3;
 /// How far a glyph's distance field reaches to either side of its edge.
 inline constexpr float kFieldReachEms = 10.0f / 56;
 
