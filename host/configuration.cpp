@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/utf8.h"
 #include "engine/device/files.h"
 #include "host/errors.h"
 #include "host/games.h"
@@ -139,7 +140,13 @@ void Assign(Json& configuration, const Assignment& assignment) {
 
 std::string ConfigurationText(const Options& options, engine::UtcTime now) {
     if (!options.configFile.empty()) {
-        if (auto text = engine::Files::Read(options.configFile)) return *text;
+        if (auto text = engine::Files::Read(options.configFile)) {
+            const auto invalid = engine::FindInvalidUtf8(*text);
+            if (!invalid) return *text;
+            throw StartError(fmt::format("Save '{}' as UTF-8: byte {} (line {}) begins no character",
+                                         options.configFile.string(), *invalid + 1,
+                                         engine::LineOfOffset(*text, *invalid)));
+        }
         throw StartError(
             fmt::format("Give --config a file that can be read, not '{}'", options.configFile.string()));
     }

@@ -1,7 +1,7 @@
 #include "host/display.h"
 
-#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -65,10 +65,7 @@ void Display::Prepare(glm::ivec2 pixelSize) {
         AskForOpenGlEs3();
         // Headless, the driver stays loaded for good: unloaded, what its globals hold would count as leaks.
         if (headless_) SDL_GL_LoadLibrary(nullptr);
-        // A picture in memory cannot be resized, so it has room for either orientation.
-        const glm::ivec2 size = headless_ ? glm::ivec2{std::max(pixelSize.x, pixelSize.y)} : pixelSize;
-        window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                   size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+        window_ = CreateWindow(pixelSize);
     }
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
@@ -80,8 +77,25 @@ void Display::Prepare(glm::ivec2 pixelSize) {
     SDL_GL_SetSwapInterval(1);
 }
 
+SDL_Window* Display::CreateWindow(glm::ivec2 pixelSize) const {
+    return SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixelSize.x,
+                            pixelSize.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+}
+
 void Display::Resize(glm::ivec2 pixelSize) {
-    if (window_ && !headless_) SDL_SetWindowSize(window_, pixelSize.x, pixelSize.y);
+    if (!window_) return;
+    if (!headless_) return SDL_SetWindowSize(window_, pixelSize.x, pixelSize.y);
+    glm::ivec2 size;
+    SDL_GetWindowSize(window_, &size.x, &size.y);
+    if (size == pixelSize || !context_) return;
+    // A picture in memory cannot be resized, so the context, with all that it holds, moves to a new one.
+    SDL_Window* const resized = CreateWindow(pixelSize);
+    if (!resized || SDL_GL_MakeCurrent(resized, context_) != 0) {
+        if (resized) SDL_DestroyWindow(resized);
+        throw StartError(
+            fmt::format("Cannot draw with OpenGL ES 3 ({}); run scripts/install-packages", SDL_GetError()));
+    }
+    SDL_DestroyWindow(std::exchange(window_, resized));
 }
 
 void Display::Present() {

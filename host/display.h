@@ -20,7 +20,8 @@ public:
 
     /// Makes sure that a context is current for a picture of that size. Throws StartError.
     void Prepare(glm::ivec2 pixelSize);
-    /// Asks the window, if there is one yet, to take another shape.
+    /// Asks the window, if there is one yet, to take another shape. Headless, the picture is replaced by
+    /// one of that size. Throws StartError.
     void Resize(glm::ivec2 pixelSize);
     /// Shows what has been drawn.
     void Present();
@@ -31,6 +32,7 @@ public:
 
 private:
     void StartVideo();
+    SDL_Window* CreateWindow(glm::ivec2 pixelSize) const;
 
     const bool headless_;
     const std::string title_;

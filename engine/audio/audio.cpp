@@ -13,7 +13,7 @@ float masterVolume = 1;
 }  // namespace
 
 AudioSystem::AudioSystem(bool audible) {
-    if (audible && !audio_output::Open()) Log::Info("There is no sound device; playing in silence");
+    if (audible && !audio_output::Open()) Log::Warning("There is no sound device; playing in silence");
     Audio::SetMasterVolume(1);
     Loop::PauseChanged.Listen(*this, audio_output::SetSuspended);
 }

@@ -1,5 +1,9 @@
 #include "engine/audio/internal/output.h"
 
+#include <cstdlib>
+
+#include <dlfcn.h>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -85,9 +89,27 @@ void Apply(Channel& channel, const Mix& mix) {
     alSourcei(channel.source, AL_LOOPING, mix.loop);
 }
 
+/// Takes the system sound layer's complaints, and drops them.
+void IgnoreSoundLayerError(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound library and the system's sound layer each print their own lines on the error stream
+/// when they find no device. The caller reports that once, in its own words.
+void QuietenSoundLibraries() {
+    // A level that someone has set on purpose is left as it is.
+    setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const soundLayer = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!soundLayer) return;
+    if (auto* setHandler =
+            reinterpret_cast<int (*)(ErrorHandler)>(dlsym(soundLayer, "snd_lib_error_set_handler"))) {
+        setHandler(&IgnoreSoundLayerError);
+    }
+}
+
 }  // namespace
 
 bool Open() {
+    QuietenSoundLibraries();
     device = alcOpenDevice(nullptr);
     // Nothing is placed in space, so filtering for headphones would only colour the sound.
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};

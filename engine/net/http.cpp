@@ -36,7 +36,7 @@ struct Call {
 };
 
 struct Client {
-    /// Made for the first request, which keeps TLS set-up out of the way of the first frame.
+    /// Made for the first request. Its thread loads libcurl and sets up TLS, out of the way of the frames.
     std::optional<HttpWorker> worker;
     std::vector<Call> calls;
     int lastId = 0;

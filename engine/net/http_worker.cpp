@@ -1,5 +1,7 @@
 #include "engine/net/internal/http_worker.h"
 
+#include "engine/net/internal/curl_library.h"
+
 namespace engine {
 namespace {
 
@@ -8,34 +10,34 @@ constexpr int kIdleMilliseconds = 10'000;
 
 }  // namespace
 
-HttpWorker::HttpWorker() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
-    thread_ = std::thread(&HttpWorker::Work, this);
-}
+HttpWorker::HttpWorker() : thread_(&HttpWorker::Work, this) {}
 
 HttpWorker::~HttpWorker() {
     {
         const std::lock_guard lock(mutex_);
         orders_.clear();
         stopping_ = true;
+        if (multi_) Curl()->multi_wakeup(multi_);
     }
-    curl_multi_wakeup(multi_);
     thread_.join();
-    curl_multi_cleanup(multi_);
-    curl_global_cleanup();
+    if (multi_) {
+        Curl()->multi_cleanup(multi_);
+        Curl()->global_cleanup();
+    }
 }
 
 void HttpWorker::Start(int id, HttpRequest request) {
     const std::lock_guard lock(mutex_);
-    orders_[id].request = std::move(request);
-    curl_multi_wakeup(multi_);
+    Order& order = orders_[id];
+    order.request = std::move(request);
+    if (refusal_) order.reply = HttpReply{.error = *refusal_};
+    if (multi_) Curl()->multi_wakeup(multi_);
 }
 
 void HttpWorker::Cancel(int id) {
     const std::lock_guard lock(mutex_);
     orders_.erase(id);
-    curl_multi_wakeup(multi_);
+    if (multi_) Curl()->multi_wakeup(multi_);
 }
 
 bool HttpWorker::WaitFor(int id, Deadline deadline) {
@@ -51,12 +53,36 @@ std::optional<HttpReply> HttpWorker::TakeReply(int id) {
 }
 
 void HttpWorker::Work() {
+    if (!StartCurl()) return RefuseOrders();
     while (FollowOrders()) {
         int running = 0;
-        curl_multi_perform(multi_, &running);
+        Curl()->multi_perform(multi_, &running);
         CollectFinished();
-        curl_multi_poll(multi_, nullptr, 0, kIdleMilliseconds, nullptr);
+        Curl()->multi_poll(multi_, nullptr, 0, kIdleMilliseconds, nullptr);
     }
+}
+
+bool HttpWorker::StartCurl() {
+    const CurlLibrary* curl = Curl();
+    if (!curl || curl->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return false;
+    CURLM* const multi = curl->multi_init();
+    if (!multi) {
+        curl->global_cleanup();
+        return false;
+    }
+    const std::lock_guard lock(mutex_);
+    multi_ = multi;
+    return true;
+}
+
+/// Without libcurl every request fails, each with the reason.
+void HttpWorker::RefuseOrders() {
+    const std::lock_guard lock(mutex_);
+    refusal_ = *CurlProblem() ? CurlProblem() : "libcurl cannot be started";
+    for (auto& [id, order] : orders_) {
+        if (!order.reply) order.reply = HttpReply{.error = *refusal_};
+    }
+    replied_.notify_all();
 }
 
 /// Starts what is new and breaks off what was cancelled. False when the worker is to stop.
@@ -64,25 +90,25 @@ bool HttpWorker::FollowOrders() {
     const std::lock_guard lock(mutex_);
     std::erase_if(transfers_, [this](const auto& entry) {
         const bool cancelled = !orders_.contains(entry.first);
-        if (cancelled) curl_multi_remove_handle(multi_, entry.second.Easy());
+        if (cancelled) Curl()->multi_remove_handle(multi_, entry.second.Easy());
         return cancelled;
     });
     for (const auto& [id, order] : orders_) {
         if (order.reply) continue;
         const auto [transfer, isNew] = transfers_.try_emplace(id, order.request);
-        if (isNew) curl_multi_add_handle(multi_, transfer->second.Easy());
+        if (isNew) Curl()->multi_add_handle(multi_, transfer->second.Easy());
     }
     return !stopping_;
 }
 
 void HttpWorker::CollectFinished() {
     int waiting = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &waiting)) {
+    while (const CURLMsg* message = Curl()->multi_info_read(multi_, &waiting)) {
         const auto finished = std::ranges::find(transfers_, message->easy_handle,
                                                 [](const auto& entry) { return entry.second.Easy(); });
         const int id = finished->first;
         HttpReply reply = finished->second.TakeReply(message->data.result);
-        curl_multi_remove_handle(multi_, finished->second.Easy());
+        Curl()->multi_remove_handle(multi_, finished->second.Easy());
         transfers_.erase(finished);
 
         const std::lock_guard lock(mutex_);

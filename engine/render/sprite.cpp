@@ -45,12 +45,21 @@ const render::PictureHeader& Sprite::Data::Header() {
 
 std::optional<render::Bitmap> Sprite::Data::LoadPixels() {
     if (generated) return generated;
-    if (name.empty()) return render::DecodePicture(fileBytes);
+    const auto bytes = EncodedPixels();
+    return Decoded(bytes ? render::DecodePicture(*bytes) : std::nullopt);
+}
+
+std::optional<std::string> Sprite::Data::EncodedPixels() {
+    if (name.empty()) return fileBytes;
     Header();
     if (unusable) return std::nullopt;
-    auto bitmap = render::DecodePicture(ReadArt(name).value_or(""));
-    unusable = !bitmap;
-    if (unusable) Log::Error("The picture \"{}\" is corrupt", name);
+    return ReadArt(name).value_or("");
+}
+
+std::optional<render::Bitmap> Sprite::Data::Decoded(std::optional<render::Bitmap> bitmap) {
+    if (name.empty() || bitmap || unusable) return bitmap;
+    unusable = true;
+    Log::Error("The picture \"{}\" is corrupt", name);
     return bitmap;
 }
 

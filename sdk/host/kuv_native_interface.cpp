@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_by_game.h"
 #include "engine/core/time.h"
+#include "engine/core/utf8.h"
 #include "engine/device/device.h"
 #include "engine/device/resources.h"
 #include "sdk/data/text.h"
@@ -60,7 +61,12 @@ void KUVNativeInterface::SetGameConfig(const std::string& gameConfig) {
     if (parsed) Log::HideSecret(parsed->AuthToken);
     Log::Info("Enter kUVGameConfig==> {}", WithMemberMasked(gameConfig, "AuthToken"));
     if (!parsed) {
-        Log::Error("The game configuration is not a JSON object");
+        if (const auto invalid = engine::FindInvalidUtf8(gameConfig)) {
+            Log::Error("The game configuration is not valid UTF-8: byte {} (line {}) begins no character",
+                       *invalid + 1, engine::LineOfOffset(gameConfig, *invalid));
+        } else {
+            Log::Error("The game configuration is not a JSON object");
+        }
         return;
     }
 

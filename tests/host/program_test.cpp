@@ -59,6 +59,11 @@ TEST_F(ProgramTest, WhatCannotStartEndsWithStatus2AndOneLineOfAdvice) {
         {{"knife", "--headless", "--set", "EntryFee=lots"}, "a value like 10"},
         {{"knife", "--headless", "--set", "Profile.name=\xff"}, "UTF-8"},
         {{"knife", "--config", Path("absent")}, "--config"},
+        {{"knife", "--headless", "--config",
+          folder.Write("latin1",
+                       "{\n  \"Language\": \"fran\xE7"
+                       "ais\"\n}")},
+         "byte 22 (line 2)"},
         {{"knife", "--script", Path("absent")}, "--script"},
         {{"knife", "--stats", Path("absent/stats")}, "--stats"},
         {{"knife", "--journal", Path("absent/journal")}, "--journal"},

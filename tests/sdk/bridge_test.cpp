@@ -25,6 +25,13 @@ TEST_F(SessionTest, WhatIsNoConfigurationOrNamesNoSceneStartsNothingAndLeaksNoTo
     }
     EXPECT_EQ(engine::Scene::Serial(), scene);
     EXPECT_FALSE(host.log.Contains("secret-"));
+    EXPECT_EQ(host.log.Count("is not a JSON object"), 3);
+
+    // Text in another encoding is told apart from broken JSON, and the first bad byte is named.
+    host.Send("SetGameConfig", "{\n\"SceneName\": \"Caf\xE9\"}");
+    host.Step(2);
+    EXPECT_TRUE(host.log.Contains("is not valid UTF-8: byte 20 (line 2)"));
+    EXPECT_EQ(engine::Scene::Serial(), scene);
 
     // The failed load must not have left a handler behind, which would start a second session.
     host.log.Clear();

@@ -12,7 +12,7 @@
 namespace engine {
 
 /// Runs all transfers on a thread of its own, so that they cost a frame nothing and go on while the app is
-/// away. The caller names each by a number of its choice.
+/// away. That thread also loads libcurl. The caller names each by a number of its choice.
 class HttpWorker {
 public:
     using Deadline = std::chrono::steady_clock::time_point;
@@ -36,16 +36,21 @@ private:
     };
 
     void Work();
+    bool StartCurl();
+    void RefuseOrders();
     bool FollowOrders();
     void CollectFinished();
 
-    CURLM* multi_;
+    /// Set by the worker's thread once libcurl is ready; null until then, and for good if it is not.
+    CURLM* multi_ = nullptr;
     /// The worker's thread only.
     std::map<int, HttpTransfer> transfers_;
 
     std::mutex mutex_;
     std::condition_variable replied_;
     std::map<int, Order> orders_;
+    /// Why no request can go out, once that is known.
+    std::optional<std::string> refusal_;
     bool stopping_ = false;
 
     std::thread thread_;

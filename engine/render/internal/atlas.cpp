@@ -1,7 +1,12 @@
 #include "engine/render/internal/atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <condition_variable>
+#include <mutex>
+#include <new>
+#include <thread>
 
 #include "engine/device/resources.h"
 #include "engine/render/internal/sprite_data.h"
@@ -17,6 +22,51 @@ constexpr size_t kLargestPackedTexels = kPageTexels / 4;
 constexpr int kShelfStep = 8;
 /// A halving is kept until this many of its texels fall on a pixel; beyond that it would shimmer.
 constexpr float kMostTexelsPerPixel = 1.5f;
+
+/// Helper threads that decode a screen's first pictures side by side.
+constexpr unsigned kMostPreparingThreads = 6;
+/// The pixels of the pictures that are being decoded, or wait to be packed, at any one time.
+constexpr size_t kMostPixelsAhead = size_t{4} << 20;
+
+/// Runs `work`, and forgets an exception of that type.
+template <typename Exception, typename Work>
+void Unless(const Work& work) {
+    try {
+        work();
+    } catch (const Exception&) {
+    }
+}
+
+std::uint32_t KeyOf(GlyphId glyph) {
+    return static_cast<std::uint32_t>(glyph.face) << 24 | glyph.index;
+}
+
+/// The texels that a picture of that size takes on a page, with its gutter and its shelf's rounding; none
+/// for one that gets a texture of its own.
+size_t PackedTexels(glm::ivec2 size) {
+    const bool isAlone = std::max(size.x, size.y) + 2 > kPageSide ||
+                         static_cast<size_t>(size.x) * size.y > kLargestPackedTexels;
+    if (isAlone) return 0;
+    const int height = (size.y + 2 + kShelfStep - 1) / kShelfStep * kShelfStep;
+    return static_cast<size_t>(size.x + 2) * height;
+}
+
+/// How many pages the pictures' halvings and the glyphs' fields fill, at the least.
+template <typename Pictures, typename Glyphs>
+int PagesFor(const Pictures& pictures, const Glyphs& glyphs) {
+    size_t texels = 0;
+    for (const auto& picture : pictures) {
+        glm::ivec2 size = picture.data->header.size;
+        for (int level = 0; level < picture.levelCount; ++level, size = (size + 1) / 2) {
+            if (level >= picture.finestLevel) texels += PackedTexels(size);
+        }
+    }
+    for (const auto& glyph : glyphs) {
+        if (glyph.ink) texels += PackedTexels(glyph.ink->size / kFieldOversampling);
+    }
+    // Shelves leave gaps, so the pages that this many texels fill are never more than will be used.
+    return static_cast<int>((texels + kPageTexels - 1) / kPageTexels);
+}
 
 int LevelFor(float texelsPerPixel) {
     const float excess = texelsPerPixel / kMostTexelsPerPixel;
@@ -51,10 +101,12 @@ void Atlas::BeginFrame(float logicalPerPixel) {
 }
 
 void Atlas::ReleaseSoon() {
+    isFresh_ = true;
     releaseWanted_ = TexelsInUse() > 2 * kPageTexels;
 }
 
 void Atlas::Clear() {
+    isFresh_ = true;
     sprites_.clear();
     glyphs_.clear();
     shelves_.clear();
@@ -68,6 +120,109 @@ size_t Atlas::TexelsInUse() const {
     return usedPageHeights_.size() * kPageTexels + largePictureTexels_;
 }
 
+void Atlas::BeginGathering() {
+    isGathering_ = true;
+}
+
+void Atlas::PrepareGathered() {
+    isGathering_ = false;
+    isFresh_ = false;
+    // The files are read, the font library is asked and the textures are filled on this thread; only
+    // the decoding and the distance fields go to others.
+    struct Picture {
+        Sprite::Data* data;
+        int finestLevel;
+        std::optional<std::string> bytes;
+        std::optional<Bitmap> bitmap;
+        int levelCount = 0;
+        size_t pixels = 0;
+        bool isDone = false;
+    };
+    std::vector<Picture> pictures;
+    for (const auto& [data, finestLevel] : std::exchange(wantedSprites_, {})) {
+        Picture& picture = pictures.emplace_back(Picture{data, finestLevel, data->EncodedPixels()});
+        picture.pixels = static_cast<size_t>(data->header.size.x) * data->header.size.y;
+        picture.levelCount = static_cast<int>(sprites_[data].levels.size());
+    }
+    struct Glyph {
+        std::uint32_t key;
+        GlyphId id;
+        std::optional<GlyphInk> ink;
+        std::optional<GlyphField> field;
+    };
+    std::vector<Glyph> glyphs;
+    for (const auto& [key, glyph] : std::exchange(wantedGlyphs_, {})) glyphs.push_back({key, glyph});
+    // Decoded pictures wait for this thread to pack them in the order painted, which keeps the pages as
+    // full as before. Only a few large ones are decoded or wait at a time, so that the memory that
+    // this takes stays close to what one at a time takes; the next to be packed may always start.
+    const size_t helpers =
+        std::min<size_t>({pictures.size() + glyphs.size(), std::max(1u, std::thread::hardware_concurrency()),
+                          kMostPreparingThreads});
+    std::mutex mutex;
+    std::condition_variable changed;
+    size_t packedCount = 0;
+    size_t pixelsAhead = 0;
+    bool areInksReady = false;
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t index; (index = next++) < pictures.size() + glyphs.size();) {
+            if (index >= pictures.size()) {
+                {
+                    std::unique_lock lock(mutex);
+                    changed.wait(lock, [&] { return areInksReady; });
+                }
+                Glyph& glyph = glyphs[index - pictures.size()];
+                // Out of memory, a glyph is left out and a picture counts as corrupt, as on this thread.
+                if (glyph.ink) Unless<std::bad_alloc>([&] { glyph.field = FieldOf(*glyph.ink); });
+                continue;
+            }
+            Picture& picture = pictures[index];
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] {
+                    const bool fits = pixelsAhead + picture.pixels <= kMostPixelsAhead;
+                    return index == packedCount || (index < packedCount + helpers && fits);
+                });
+                pixelsAhead += picture.pixels;
+            }
+            std::optional<Bitmap> bitmap;
+            if (picture.bytes) Unless<std::bad_alloc>([&] { bitmap = DecodePicture(*picture.bytes); });
+            const std::lock_guard lock(mutex);
+            picture.bitmap = std::move(bitmap);
+            picture.isDone = true;
+            changed.notify_all();
+        }
+    };
+    std::vector<std::jthread> threads;
+    for (size_t helper = 0; helper < helpers; ++helper) threads.emplace_back(work);
+    for (Glyph& glyph : glyphs) glyph.ink = RenderInk(glyph.id);
+    {
+        const std::lock_guard lock(mutex);
+        areInksReady = true;
+        changed.notify_all();
+    }
+
+    ReservePages(PagesFor(pictures, glyphs));
+
+    for (Picture& picture : pictures) {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return picture.isDone; });
+        }
+        PackLevels(sprites_[picture.data], picture.finestLevel,
+                   picture.data->Decoded(std::move(picture.bitmap)));
+        const std::lock_guard lock(mutex);
+        ++packedCount;
+        pixelsAhead -= picture.pixels;
+        changed.notify_all();
+    }
+    threads.clear();
+    for (Glyph& glyph : glyphs) {
+        AtlasGlyph& entry = glyphs_[glyph.key];
+        if (glyph.field) entry = {Pack(glyph.field->bitmap, glyph.field->bitmap.size), glyph.field->bounds};
+    }
+}
+
 const AtlasRegion* Atlas::Find(const Sprite& sprite, float texelsPerPixel) {
     PackedSprite& packed = sprites_[sprite.GetData()];
     if (!packed.sprite) {
@@ -79,12 +234,22 @@ const AtlasRegion* Atlas::Find(const Sprite& sprite, float texelsPerPixel) {
 
     const int level = std::min(LevelFor(texelsPerPixel), static_cast<int>(packed.levels.size()) - 1);
     // Most sprites that start small grow to their natural size, and one decoding then serves all the way.
-    if (!packed.levels[level].texture) PackLevels(packed, std::min(level, displayLevel_));
+    const int finestLevel = std::min(level, displayLevel_);
+    if (!packed.levels[level].texture && isGathering_ && !packed.sprite.GetData()->generated) {
+        Sprite::Data* data = packed.sprite.GetData();
+        const auto wanted = std::ranges::find(wantedSprites_, data, &std::pair<Sprite::Data*, int>::first);
+        if (wanted == wantedSprites_.end()) {
+            wantedSprites_.emplace_back(data, finestLevel);
+        } else {
+            wanted->second = std::min(wanted->second, finestLevel);
+        }
+        return nullptr;
+    }
+    if (!packed.levels[level].texture) PackLevels(packed, finestLevel, packed.sprite.GetData()->LoadPixels());
     return packed.levels.empty() ? nullptr : &packed.levels[level];
 }
 
-void Atlas::PackLevels(PackedSprite& packed, int finestLevel) {
-    std::optional<Bitmap> bitmap = packed.sprite.GetData()->LoadPixels();
+void Atlas::PackLevels(PackedSprite& packed, int finestLevel, std::optional<Bitmap> bitmap) {
     if (!bitmap) {
         packed.levels.clear();
         return;
@@ -98,8 +263,11 @@ void Atlas::PackLevels(PackedSprite& packed, int finestLevel) {
 }
 
 const AtlasGlyph* Atlas::Find(GlyphId glyph) {
-    const auto [entry, isNew] =
-        glyphs_.try_emplace(static_cast<std::uint32_t>(glyph.face) << 24 | glyph.index);
+    if (isGathering_) {
+        if (!glyphs_.contains(KeyOf(glyph))) wantedGlyphs_.try_emplace(KeyOf(glyph), glyph);
+        return nullptr;
+    }
+    const auto [entry, isNew] = glyphs_.try_emplace(KeyOf(glyph));
     if (isNew) {
         if (const auto field = RenderGlyph(glyph))
             entry->second = {Pack(field->bitmap, field->bitmap.size), field->bounds};
@@ -146,6 +314,12 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
     shelves_.push_back({.page = page, .bottom = usedPageHeights_[page], .height = height});
     usedPageHeights_[page] += height;
     return shelves_.back();
+}
+
+void Atlas::ReservePages(int count) {
+    if (count <= pageCapacity_ || !usedPageHeights_.empty()) return;
+    pages_ = MakeArray(glm::ivec2{kPageSide}, count);
+    pageCapacity_ = count;
 }
 
 void Atlas::AddPage() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -34,7 +35,7 @@ public:
     /// Forgets everything if too much has gathered, or the resources have changed. Regions and glyphs
     /// that were found before are no longer good.
     void BeginFrame(float logicalPerPixel);
-    /// Has the next frame start empty, unless there is little to gain.
+    /// Has the next frame start empty, unless there is little to gain, and gather what it needs.
     void ReleaseSoon();
 
     /// The halving that suits a drawing with that many of its pixels to one of the display's.
@@ -42,6 +43,15 @@ public:
     const AtlasRegion* Find(const Sprite& sprite, float texelsPerPixel);
     /// Null for a glyph without ink.
     const AtlasGlyph* Find(GlyphId glyph);
+
+    /// True from the start and from each clearing, until the next gathering.
+    bool IsFresh() const { return isFresh_; }
+    /// From now on Find finds nothing and notes what it would have had to load: a dry painting then
+    /// tells what a frame needs.
+    void BeginGathering();
+    /// Ends gathering, and packs the pictures and glyphs that were noted, decoding them and making
+    /// their distance fields several at a time.
+    void PrepareGathered();
 
 private:
     /// A row of a page, filled from the left.
@@ -61,11 +71,14 @@ private:
 
     void Clear();
     size_t TexelsInUse() const;
-    void PackLevels(PackedSprite& packed, int finestLevel);
+    void PackLevels(PackedSprite& packed, int finestLevel, std::optional<Bitmap> bitmap);
     /// `extent` is the part of `bitmap` that counts, which a halving can leave fractional.
     AtlasRegion Pack(const Bitmap& bitmap, Vec2 extent);
     AtlasRegion PackAlone(const Bitmap& bitmap, Vec2 extent);
     Shelf& ShelfFor(glm::ivec2 size);
+    /// Makes room at once for pages that would otherwise be added one by one, each time moving all.
+    /// Only while no page is in use.
+    void ReservePages(int count);
     void AddPage();
 
     gl::Texture pages_;
@@ -77,6 +90,13 @@ private:
 
     std::unordered_map<const Sprite::Data*, PackedSprite> sprites_;
     std::unordered_map<std::uint32_t, AtlasGlyph> glyphs_;
+
+    bool isFresh_ = true;
+    bool isGathering_ = false;
+    /// What a gathering found missing, in the order painted: for each sprite, the finest halving that
+    /// is to be packed.
+    std::vector<std::pair<Sprite::Data*, int>> wantedSprites_;
+    std::map<std::uint32_t, GlyphId> wantedGlyphs_;
 
     int displayLevel_ = 0;
     int resourceRevision_ = 0;

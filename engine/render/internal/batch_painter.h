@@ -17,7 +17,9 @@ public:
 
     /// For what follows. Also drops the transform, the tint and every clip.
     void SetView(const Mat4& viewProjection, Quat viewRotation, Vec2 screenPixels);
-    void Flush() { list_.Flush(); }
+    void Flush() { isDry_ ? list_.Discard() : list_.Flush(); }
+    /// A dry painter draws nothing: it only has the atlas see what is wanted.
+    void SetDry(bool dry) { isDry_ = dry; }
 
     void SetTransform(const Mat4& localToWorld) override { toClipSpace_ = viewProjection_ * localToWorld; }
     void SetTint(Color tint) override { tint_ = tint; }
@@ -65,6 +67,7 @@ private:
     Quat viewRotation_;
     Vec2 halfScreen_;
     Color tint_;
+    bool isDry_ = false;
 };
 
 }  // namespace engine::render

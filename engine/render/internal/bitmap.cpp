@@ -56,8 +56,27 @@ PictureHeader ReadJpegHeader(std::string_view bytes) {
 }
 
 Pixel Premultiplied(const std::uint8_t* rgba) {
-    const auto scaled = [alpha = rgba[3]](int channel) { return (channel * alpha + 127) / 255; };
-    return Pixel(scaled(rgba[0]), scaled(rgba[1]), scaled(rgba[2]), rgba[3]);
+    const std::uint8_t alpha = rgba[3];
+    // Most pixels of art are wholly opaque or wholly clear, and the sum below leaves those as they are.
+    if (alpha == 255) return Pixel(rgba[0], rgba[1], rgba[2], 255);
+    if (alpha == 0) return Pixel(0);
+    const auto scaled = [alpha](int channel) { return (channel * alpha + 127) / 255; };
+    return Pixel(scaled(rgba[0]), scaled(rgba[1]), scaled(rgba[2]), alpha);
+}
+
+/// Rows of the decoded picture, top first, into `bitmap`, bottom first.
+void CopyRows(const SDL_Surface& surface, Bitmap& bitmap) {
+    const bool hasAlpha = surface.format->format == SDL_PIXELFORMAT_RGBA32;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* source = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+        Pixel* target = &bitmap.At(0, surface.h - 1 - y);
+        if (hasAlpha) {
+            for (int x = 0; x < surface.w; ++x) target[x] = Premultiplied(source + 4 * x);
+        } else {
+            for (int x = 0; x < surface.w; ++x, source += 3)
+                target[x] = Pixel(source[0], source[1], source[2], 255);
+        }
+    }
 }
 
 }  // namespace
@@ -103,17 +122,16 @@ std::optional<Bitmap> DecodePicture(std::string_view bytes) {
     const auto header = ReadPictureHeader(bytes);
     if (!header) return std::nullopt;
     Surface surface = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    const auto isCopiedAsItIs = [](Uint32 format) {
+        return format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_RGB24;
+    };
+    if (surface && !isCopiedAsItIs(surface->format->format)) {
         surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface || glm::ivec2(surface->w, surface->h) != header->size) return std::nullopt;
 
     Bitmap bitmap(header->size);
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* source = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        Pixel* target = &bitmap.At(0, surface->h - 1 - y);
-        for (int x = 0; x < bitmap.size.x; ++x) target[x] = Premultiplied(source + 4 * x);
-    }
+    CopyRows(*surface, bitmap);
     return bitmap;
 }
 

@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::array kFontFiles{"fonts/Quicksand-Bold.ttf", "fonts/NotoSansArabic-Bold.ttf",
                                 "fonts/NotoSans-Bold.ttf", "fonts/MaterialIcons-Regular.ttf"};
-/// Pixels of a rasterised glyph to a texel of its field. Odd, so that a texel's centre is a pixel's.
-constexpr int kOversampling = 3;
 constexpr int kReachPixels = static_cast<int>(kFieldReachEms * kFacePixelsPerEm + 0.5f);
 
 /// The font library and the faces that it has opened.
@@ -81,23 +79,32 @@ float AdvanceEms(GlyphId glyph) {
     return slot ? static_cast<float>(slot->advance.x) / (64 * kFacePixelsPerEm) : 0;
 }
 
-std::optional<GlyphField> RenderGlyph(GlyphId glyph) {
+std::optional<GlyphInk> RenderInk(GlyphId glyph) {
     const FT_GlyphSlot slot = LoadGlyph(glyph, FT_LOAD_RENDER);
     if (!slot || slot->bitmap.width == 0 || slot->bitmap.rows == 0) return std::nullopt;
 
     const glm::ivec2 inkSize(slot->bitmap.width, slot->bitmap.rows);
-    const glm::ivec2 texels = (inkSize + 2 * kReachPixels + kOversampling - 1) / kOversampling;
-    const glm::ivec2 size = texels * kOversampling;
-    std::vector<std::uint8_t> coverage(size.x * size.y);
+    const glm::ivec2 texels = (inkSize + 2 * kReachPixels + kFieldOversampling - 1) / kFieldOversampling;
+    GlyphInk ink{.size = texels * kFieldOversampling};
+    ink.coverage.resize(ink.size.x * ink.size.y);
     for (int y = 0; y < inkSize.y; ++y) {
         const std::uint8_t* row = slot->bitmap.buffer + (inkSize.y - 1 - y) * slot->bitmap.pitch;
-        std::copy_n(row, inkSize.x, &coverage[(y + kReachPixels) * size.x + kReachPixels]);
+        std::copy_n(row, inkSize.x, &ink.coverage[(y + kReachPixels) * ink.size.x + kReachPixels]);
     }
 
     const Vec2 corner = glm::ivec2(slot->bitmap_left, slot->bitmap_top - inkSize.y) - kReachPixels;
     const Vec2 em(kFacePixelsPerEm);
-    return GlyphField{DistanceField(coverage, size, kOversampling, kReachPixels),
-                      {corner / em, (corner + Vec2(size)) / em}};
+    ink.bounds = {corner / em, (corner + Vec2(ink.size)) / em};
+    return ink;
+}
+
+GlyphField FieldOf(const GlyphInk& ink) {
+    return {DistanceField(ink.coverage, ink.size, kFieldOversampling, kReachPixels), ink.bounds};
+}
+
+std::optional<GlyphField> RenderGlyph(GlyphId glyph) {
+    const auto ink = RenderInk(glyph);
+    return ink ? std::optional(FieldOf(*ink)) : std::nullopt;
 }
 
 }  // namespace engine::render

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/render/internal/bitmap.h"
 
@@ -20,6 +21,8 @@ struct GlyphId {
 
 /// The size that every face is set to. Text is measured there, and scaled.
 inline constexpr int kFacePixelsPerEm = 168;
+/// Pixels of a rasterised glyph to a texel of its field. Odd, so that a texel's centre is a pixel's.
+inline constexpr int kFieldOversampling = 3;
 /// How far a glyph's distance field reaches to either side of its edge.
 inline constexpr float kFieldReachEms = 10.0f / 56;
 
@@ -36,7 +39,18 @@ struct GlyphField {
     Rect bounds;
 };
 
+/// A glyph rasterised far finer than its field, with room around it for the field's reach.
+struct GlyphInk {
+    std::vector<std::uint8_t> coverage;
+    glm::ivec2 size{0};
+    Rect bounds;
+};
+
 /// Empty for a glyph without ink.
 std::optional<GlyphField> RenderGlyph(GlyphId glyph);
+/// RenderGlyph in two halves: the font library's part, which must stay on one thread, and the field,
+/// which can be made on any.
+std::optional<GlyphInk> RenderInk(GlyphId glyph);
+GlyphField FieldOf(const GlyphInk& ink);
 
 }  // namespace engine::render

@@ -104,6 +104,12 @@ const gl::Program& PaintList::ProgramFor(const Batch& batch) {
     return *program;
 }
 
+void PaintList::Discard() {
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+}
+
 void PaintList::Flush() {
     if (batches_.empty()) return;
     glBindVertexArray(vertexArray_);

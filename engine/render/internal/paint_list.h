@@ -33,6 +33,8 @@ public:
     void Add(std::span<const BatchVertex> polygon, const gl::Texture* texture, bool isRounded);
     /// Draws what has gathered, with depth test and blending as they stand, and forgets it.
     void Flush();
+    /// Forgets what has gathered, undrawn.
+    void Discard();
 
 private:
     struct Batch {

@@ -36,6 +36,7 @@ void SceneRenderer::Draw(GLuint framebuffer) {
     drawables_.Gather();
     atlas_.BeginFrame(Screen::Size().x / static_cast<float>(Screen::PixelSize().x));
     meshStore_.BeginFrame();
+    if (atlas_.IsFresh()) PrepareAtlas();
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     glClearColor(0, 0, 0, 1);
@@ -52,6 +53,19 @@ void SceneRenderer::Draw(GLuint framebuffer) {
     Target(framebuffer);
     if (!hasWorld) glClear(GL_COLOR_BUFFER_BIT);
     PaintOverlays();
+}
+
+void SceneRenderer::PrepareAtlas() {
+    // A screen's first frame wants many pictures at once, and they are decoded side by side.
+    atlas_.BeginGathering();
+    painter_.SetDry(true);
+    for (const Camera* camera : drawables_.cameras) {
+        if (camera == drawables_.cameras.front()) PaintBackground(*camera);
+        PaintVisuals(*camera);
+    }
+    PaintOverlays();
+    painter_.SetDry(false);
+    atlas_.PrepareGathered();
 }
 
 const RenderTarget& SceneRenderer::MultisampledTargetFor(GLuint framebuffer) {

@@ -18,6 +18,8 @@ public:
 private:
     /// One that can be copied to `framebuffer`.
     const RenderTarget& MultisampledTargetFor(GLuint framebuffer);
+    /// Paints dry, so that the atlas can load what the frame needs all at once.
+    void PrepareAtlas();
     void DrawView(const Camera& camera, GLuint framebuffer);
     void PaintBackground(const Camera& camera);
     void PaintVisuals(const Camera& camera);

@@ -18,6 +18,12 @@ struct Sprite::Data : std::enable_shared_from_this<Data> {
     const render::PictureHeader& Header();
     /// Empty for a missing or corrupt picture, which is logged once.
     std::optional<render::Bitmap> LoadPixels();
+    /// LoadPixels in two halves, so that the decoding between them can be done on another thread.
+    /// First the bytes to decode, none for a picture that is known to be missing or corrupt.
+    /// Not for a generated picture.
+    std::optional<std::string> EncodedPixels();
+    /// Then what LoadPixels returns, given what the bytes decoded to.
+    std::optional<render::Bitmap> Decoded(std::optional<render::Bitmap> bitmap);
 
     render::PictureHeader header;
     /// The revision of the resources that `header` and `unusable` were found in.

@@ -1,9 +1,14 @@
 #include "engine/audio/speaker.h"
 
+#include <cstdio>
+
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/audio/audio.h"
 #include "engine/core/object.h"
+#include "engine/device/files.h"
 #include "tests/support/bare_engine.h"
 #include "tests/support/log_capture.h"
 
@@ -86,6 +91,30 @@ TEST_P(SpeakerTest, MoreSoundsThanChannelsAndUnloadingWhilePlayingAreHarmless) {
         speaker->clip.Unload();
     }
     EXPECT_NEAR(SecondsUntilSilent(), speaker->clip.Seconds(), 0.05);
+}
+
+TEST(Sound, WithoutADeviceTheGameSaysSoOnceAndTheLibrariesSayNothing) {
+    // The system's sound layer is pointed at a card that no machine has.
+    const support::TempFolder folder;
+    setenv("ALSA_CONFIG_PATH", folder.Write("asound.conf", "pcm.!default { type hw card 99 }\n").c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "alsa", /*overwrite=*/1);
+    unsetenv("ALSOFT_LOGLEVEL");
+    support::LogCapture log;
+
+    // What the libraries print goes to the error stream, which is caught in a file meanwhile.
+    const std::string caught = folder.Path() / "stderr";
+    std::fflush(stderr);
+    const int errors = dup(STDERR_FILENO);
+    const int file = open(caught.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
+    std::optional<AudioSystem> audio(std::in_place, /*audible=*/true);
+    std::fflush(stderr);
+    dup2(errors, STDERR_FILENO);
+    close(file);
+    close(errors);
+
+    EXPECT_EQ(Files::Read(caught).value(), "");
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("There is no sound device; playing in silence")));
 }
 
 TEST(Sound, AMissingOrDamagedClipIsLoggedOnceAndPlaysNothing) {

@@ -1,3 +1,4 @@
+#include "engine/render/internal/bitmap.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "tests/engine/render/stage.h"
@@ -56,6 +57,33 @@ TEST_F(Painting, SpritesOfManyPagesAndTextShareOneCall) {
 
     EXPECT_EQ(renderSystem.DrawCalls(), 1);
     for (size_t i = 0; i < sprites.size(); ++i) EXPECT_THAT(At(placeOf(i)), Shows(colorOf(i)));
+}
+
+TEST_F(Painting, TheFirstFramesPicturesAreDecodedTogetherAndShowAsOnLaterFrames) {
+    // Pictures from files, unlike generated ones, are decoded on helper threads for a fresh atlas.
+    const auto colorOf = [](int index) { return Color{index % 2 ? 1.0f : 0.0f, index / 16.0f, 1}; };
+    const auto placeOf = [](int index) { return Vec2{100 + 110 * (index % 8), 300 + 400 * (index / 8)}; };
+    std::vector<Sprite> pictures;
+    for (int index = 0; index < 16; ++index) {
+        render::Bitmap bitmap({60 + 40 * index, 300});
+        const Color color = colorOf(index);
+        for (render::Pixel& pixel : bitmap.pixels) pixel = Vec4(color.r, color.g, color.b, 1) * 255.0f;
+        pictures.push_back(Sprite::Decode(render::EncodePng(bitmap).value()));
+    }
+    const Sprite generated = MakeSprite({20, 20}, kRed);
+    AddSketch([&](Painter& painter) {
+        for (int index = 0; index < std::ssize(pictures); ++index)
+            painter.Quad(pictures[index], Rect::Around(placeOf(index), Vec2{80}), kWhite);
+        painter.Quad(generated, Rect::Around({540, 1700}, Vec2{80}), kWhite);
+    });
+
+    for (int frame = 0; frame < 2; ++frame) {
+        Shoot();
+        for (int index = 0; index < std::ssize(pictures); ++index)
+            EXPECT_THAT(At(placeOf(index)), Shows(colorOf(index))) << index << " on frame " << frame;
+        EXPECT_THAT(At({540, 1700}), Shows(kRed));
+        EXPECT_EQ(renderSystem.DrawCalls(), 1);
+    }
 }
 
 TEST_F(Painting, NineSliceKeepsItsBorders) {
