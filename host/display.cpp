@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/render/drawing_context.h"
 #include "host/errors.h"
 
 namespace host {
@@ -18,16 +19,6 @@ constexpr int kSmallestWindowSide = 64;
 bool FellBackOnInvisibleDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return !std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
-}
-
-void AskForOpenGlEs3() {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
-    }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
 }  // namespace
@@ -62,7 +53,7 @@ void Display::Prepare(glm::ivec2 pixelSize) {
     if (context_) return;
     if (!videoStarted_) StartVideo();
     if (videoStarted_ && !window_) {
-        AskForOpenGlEs3();
+        engine::RequestDrawingContext();
         // Headless, the driver stays loaded for good: unloaded, what its globals hold would count as leaks.
         if (headless_) SDL_GL_LoadLibrary(nullptr);
         window_ = CreateWindow(pixelSize);

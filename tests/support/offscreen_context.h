@@ -14,6 +14,8 @@ public:
     explicit OffscreenContext(glm::ivec2 size) {
         const bool isFirst = SDL_GetCurrentVideoDriver() == nullptr;
         if (isFirst && SDL_VideoInit("offscreen") != 0) throw std::runtime_error(SDL_GetError());
+        // What engine::RequestDrawingContext asks for, written out: the bare window that the host's start is
+        // measured against uses this context too, and must not load the engine.
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
