@@ -91,6 +91,8 @@ void KUVManager::EndForLostConnection() {
         ShowQuitPopup("Game Ended! as you disconnect from server",
                       "Make sure that you have a good network connectivity.", "Okay");
     }
+    // A match that has ended for good must not play on, and score, behind the popup that says so.
+    if (sdkState == SDKState::Game) engine::Time::SetScale(0);
     LogOut();
 }
 

@@ -151,6 +151,10 @@ TEST_F(SessionTest, ARefusedRejoinEndsTheSessionInsteadOfWaitingForEver) {
     host.Services().AddFault({.service = Service::Arena, .name = "joinRoom"});
     host.Services().CutConnection(Service::Arena);
     host.Until("Game Ended! as you disconnect from server", 4);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    host.Tap("Button-Popup");
+    EXPECT_EQ(host.QuitCount(), 1);
+    EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
 TEST_F(SessionTest, ALobbyEnteredWhileReconnectingSearchesOnceItIsBack) {
