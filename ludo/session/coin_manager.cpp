@@ -1,24 +1,17 @@
 #include "ludo/session/coin_manager.h"
 
 #include "engine/device/settings.h"
-#include "engine/net/http.h"
-#include "framework/web/authorized_request.h"
 #include "ludo/session/game_manager.h"
-#include "ludo/session/service_replies.h"
 
 namespace qo::ludo {
 namespace {
 
 using game::GameManager;
-namespace ServiceReplies = game::ServiceReplies;
+using KUVSDK::WalletClient;
 
 constexpr char kCoinsKey[] = "CoinsData";
 constexpr char kLivesKey[] = "livesData";
 constexpr float kResetBalance = 500;
-
-int RegisteredFlag(bool isGuest) {
-    return isGuest ? 0 : 1;
-}
 
 std::function<void(bool)> EitherOf(CoinManager::Callback onSuccess, CoinManager::Callback onFail) {
     return [onSuccess, onFail](bool accepted) {
@@ -38,14 +31,13 @@ void CoinManager::DeductCoinsReq(int userId, const std::string& acessToken, int 
                                  Callback OnFail) {
     const std::string url = fmt::format("{}/api/ludo-fees/deduct-coins/{}/{}",
                                         GameManager::Instance()->developerConsoleURL, userId, tableId);
-    TransferInTurn(url, acessToken, EitherOf(onSuccess, OnFail));
+    wallet_.TransferInTurn(url, acessToken, Settling(EitherOf(onSuccess, OnFail)));
 }
 
 void CoinManager::GetCoinsAmountReq(int userId, const std::string& acessToken, bool isGuest,
                                     Callback onSuccess, Callback OnFail) {
-    const std::string url = fmt::format("{}/api/wallet/lives/{}?type={}", GameManager::Instance()->userURL,
-                                        userId, RegisteredFlag(isGuest));
-    RequestBalanceChange(url, acessToken, EitherOf(onSuccess, OnFail));
+    wallet_.RequestBalance(WalletClient::BalanceUrl(GameManager::Instance()->userURL, userId, isGuest),
+                           acessToken, Settling(EitherOf(onSuccess, OnFail)));
 }
 
 bool CoinManager::AddCoinsReq(int userId, const std::string& acessToken, int /*tableId*/, int rankPos,
@@ -57,26 +49,18 @@ bool CoinManager::AddCoinsReq(int userId, const std::string& acessToken, int /*t
     const std::string url =
         fmt::format("{}/api/ludo-fees/add-coins/{}/{}/{}?disto={}",
                     GameManager::Instance()->developerConsoleURL, userId, places, rankPos, players);
-    TransferInTurn(url, acessToken, AwaitResult(onSuccess, OnFail));
+    wallet_.TransferInTurn(url, acessToken, Settling(AwaitResult(onSuccess, OnFail)));
     return true;
 }
 
 bool CoinManager::OnFinishTournament(int userId, const std::string& acessToken, const std::string& contestId,
                                      int rankPos, bool isGuest, Callback onSuccess, Callback OnFail) {
     if (HasResult()) return false;
-    const std::string url =
-        fmt::format("{}/api/contests/tournament/{}/{}/{}/{}", GameManager::Instance()->developerConsoleURL,
-                    userId, engine::Http::Escape(contestId), rankPos, RegisteredFlag(isGuest));
-    const auto done = AwaitResult(onSuccess, OnFail);
-    framework::AuthorizedJsonPost(*this, url, acessToken)
-        .SetOnSuccessDelegate([done](Web&, const Web::Response& response) {
-            done(ServiceReplies::IsAccepted(response.GetText()));
-        })
-        .SetOnFailureDelegate([done](Web&, const Web::Response& response) {
-            engine::Log::Error("res{}", response.GetError());
-            done(false);
-        })
-        .Connect();
+    wallet_.ReportTournament(GameManager::Instance()->developerConsoleURL, userId, contestId, rankPos,
+                             isGuest, acessToken,
+                             [done = AwaitResult(onSuccess, OnFail)](const WalletClient::Answer& answer) {
+                                 done(answer.accepted);
+                             });
     return true;
 }
 
@@ -97,28 +81,14 @@ std::function<void(bool)> CoinManager::AwaitResult(Callback onSuccess, Callback 
     };
 }
 
-void CoinManager::TransferInTurn(const std::string& url, const std::string& token,
-                                 std::function<void(bool)> done) {
-    transfers_.Add([=, this](const Callback& answered) {
-        RequestBalanceChange(url, token, [answered, done](bool accepted) {
-            answered();
-            done(accepted);
-        });
-    });
-}
-
-void CoinManager::RequestBalanceChange(const std::string& url, const std::string& token,
-                                       std::function<void(bool)> done) {
-    framework::AuthorizedGet(*this, url, token)
-        .SetOnSuccessDelegate([this, done](Web&, const Web::Response& response) {
-            if (const std::optional<int> balance = ServiceReplies::Balance(response.GetText())) {
-                _coins = static_cast<float>(*balance);
-                OnCoinsAmountChanges.Raise(_coins);
-            }
-            done(ServiceReplies::IsAccepted(response.GetText()));
-        })
-        .SetOnFailureDelegate([done](Web&, const Web::Response&) { done(false); })
-        .Connect();
+WalletClient::Done CoinManager::Settling(std::function<void(bool)> done) {
+    return [this, done](const WalletClient::Answer& answer) {
+        if (answer.balance) {
+            _coins = static_cast<float>(*answer.balance);
+            OnCoinsAmountChanges.Raise(_coins);
+        }
+        done(answer.accepted);
+    };
 }
 
 std::string CoinManager::ToText(float amount) {

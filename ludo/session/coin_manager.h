@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/event.h"
-#include "framework/web/call_queue.h"
 #include "ludo/framework/auto_singleton_manager.h"
+#include "sdk/session/wallet_client.h"
 
 namespace qo::ludo {
 
@@ -57,9 +57,9 @@ public:
 
 private:
     void OnCreate() override;
-    void RequestBalanceChange(const std::string& url, const std::string& token,
-                              std::function<void(bool accepted)> done);
-    void TransferInTurn(const std::string& url, const std::string& token, std::function<void(bool)> done);
+    /// What to do with a balance request's or a transfer's answer: a balance that it states replaces the
+    /// known one, and then `done` hears whether it was accepted.
+    KUVSDK::WalletClient::Done Settling(std::function<void(bool accepted)> done);
     /// Marks this game's result as on its way, and gives what to call with the answer.
     std::function<void(bool accepted)> AwaitResult(Callback onSuccess, Callback onFail);
     bool HasResult() const { return IsAddedWinAmount || isResultPending_; }
@@ -68,7 +68,7 @@ private:
     int _lives = 0;
     bool isResultPending_ = false;
     int gameSerial_ = 0;
-    CallQueue transfers_;
+    KUVSDK::WalletClient wallet_{*this};
 };
 
 }  // namespace qo::ludo

@@ -1,34 +1,14 @@
 #include "ludo/session/service_replies.h"
 
 #include "engine/core/lower_case.h"
-#include "sdk/data/json_view.h"
+#include "sdk/session/wallet_replies.h"
 
 namespace qo::ludo::game::ServiceReplies {
-namespace {
 
 using KUVSDK::JsonView;
 
-JsonView DataOf(std::string_view text) {
-    const JsonView reply = JsonView::Parse(text);
-    return reply["status"].Flag() ? reply["data"] : JsonView();
-}
-
-}  // namespace
-
-bool IsAccepted(std::string_view reply) {
-    return JsonView::Parse(reply)["status"].Flag();
-}
-
-std::optional<int> Balance(std::string_view reply) {
-    const JsonView tokens = DataOf(reply)["qo_tokens"];
-    // What is absent, or no number, would read as 0.
-    const std::string text = tokens.Text();
-    if (text.empty() || (tokens.Int() == 0 && !text.starts_with('0'))) return std::nullopt;
-    return tokens.Int();
-}
-
 std::optional<FeeTables> Fees(std::string_view reply) {
-    const JsonView rows = DataOf(reply);
+    const JsonView rows = KUVSDK::WalletReplies::AcceptedData(reply);
     if (!rows.IsArray()) return std::nullopt;
 
     FeeTables tables;

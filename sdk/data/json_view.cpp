@@ -1,16 +1,20 @@
 #include "sdk/data/json_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/parse_number.h"
 #include "sdk/data/text.h"
 
 namespace KUVSDK {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+constexpr double kLargestSafe = 9e18;
 
 /// Far beyond any record of ours, and far below what would overflow the stack when it is copied or written.
 constexpr int kDeepestNesting = 64;
@@ -65,7 +69,6 @@ int JsonView::Int() const {
 }
 
 std::int64_t JsonView::Long() const {
-    constexpr double kLargestSafe = 9e18;
     if (!node_) return 0;
     if (node_->is_string()) return ParseLong(node_->get_ref<const std::string&>());
     if (node_->is_boolean()) return node_->get<bool>();
@@ -76,6 +79,31 @@ std::int64_t JsonView::Long() const {
 
 double JsonView::Number() const {
     return node_ && node_->is_number() ? node_->get<double>() : static_cast<double>(Long());
+}
+
+std::optional<std::int64_t> JsonView::Whole() const {
+    if (!node_) return std::nullopt;
+    if (node_->is_number_unsigned()) {
+        const auto number = node_->get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return std::nullopt;
+        return static_cast<std::int64_t>(number);
+    }
+    if (node_->is_number_integer()) return node_->get<std::int64_t>();
+    if (node_->is_number_float()) {
+        const double number = node_->get<double>();
+        if (!(std::fabs(number) <= kLargestSafe)) return std::nullopt;
+        return static_cast<std::int64_t>(number);
+    }
+    if (!node_->is_string()) return std::nullopt;
+    std::string text = Trimmed(node_->get_ref<const std::string&>());
+    if (const size_t point = text.find('.'); point != std::string::npos) {
+        const bool digitsOnly = std::all_of(text.begin() + static_cast<std::ptrdiff_t>(point) + 1, text.end(),
+                                            [](char c) { return c >= '0' && c <= '9'; });
+        if (!digitsOnly) return std::nullopt;
+        text.resize(point);
+    }
+    return engine::ParseNumber<std::int64_t>(text);
 }
 
 std::string JsonView::Dump() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,10 @@ public:
     int Int() const;
     std::int64_t Long() const;
     double Number() const;
+    /// A whole number, where one is written: an integer, a number whose fraction is dropped, or a text
+    /// that is one with blanks around it and perhaps a point and digits after it. Nothing for anything
+    /// else, such as what is absent, a flag, or a number beyond 9e18 either way.
+    std::optional<std::int64_t> Whole() const;
     /// As compact JSON; empty when absent.
     std::string Dump() const;
 

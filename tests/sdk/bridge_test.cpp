@@ -3,6 +3,7 @@
 #include "sdk/data/text.h"
 #include "sdk/host/kuv_native_interface.h"
 #include "sdk/server/arn_game_result.h"
+#include "sdk/session/wallet_replies.h"
 #include "sdk/ui/player_picture.h"
 #include "tests/sdk/session_fixture.h"
 
@@ -109,6 +110,52 @@ TEST(ServerTexts, APlayersPictureComesOnlyFromAnAcceptedAnswerThatHasOne) {
                              R"({"status":false,"data":{"image":"http://a/b"}})"}) {
         EXPECT_FALSE(PictureUrlOf(text)) << text;
     }
+}
+
+TEST(ServerTexts, AWholeNumberIsReadFromANumberOrItsTextAndFromNothingElse) {
+    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
+        {"12", 12},
+        {"-7", -7},
+        {"12.9", 12},
+        {"1e3", 1000},
+        {"\" 12 \"", 12},
+        {"\"12.50\"", 12},
+        {"\"-3\"", -3},
+        {"\"12.\"", 12},
+        {"9000000000000000000", 9'000'000'000'000'000'000},
+        {"18446744073709551615", std::nullopt},
+        {"1e19", std::nullopt},
+        {"\"0abc\"", std::nullopt},
+        {"\"12.x\"", std::nullopt},
+        {"\"+5\"", std::nullopt},
+        {"\"1e3\"", std::nullopt},
+        {"\"\"", std::nullopt},
+        {"true", std::nullopt},
+        {"null", std::nullopt},
+        {"{}", std::nullopt},
+        {"[1]", std::nullopt}};
+    for (const auto& [json, whole] : cases) {
+        EXPECT_EQ(JsonView::Parse(std::string(R"({"n":)") + json + "}")["n"].Whole(), whole) << json;
+    }
+    EXPECT_FALSE(JsonView::Parse("{}")["n"].Whole());
+}
+
+TEST(ServerTexts, OnlyAPlainTrueStatusAcceptsAWalletCallAndOnlyThenIsItsBalanceRead) {
+    const std::pair<const char*, bool> statuses[] = {
+        {"true", true},       {"1", true},     {"1.0", true}, {"\"true\"", true}, {"false", false},
+        {"0", false},         {"2", false},    {"-1", false}, {"\"1\"", false},   {"\" true\"", false},
+        {"\"false\"", false}, {"null", false}, {"{}", false}};
+    for (const auto& [status, accepted] : statuses) {
+        const std::string reply = std::string(R"({"status":)") + status + R"(,"data":{"qo_tokens":40}})";
+        EXPECT_EQ(WalletReplies::IsAccepted(reply), accepted) << status;
+        EXPECT_EQ(WalletReplies::Balance(reply), accepted ? std::optional<std::int64_t>(40) : std::nullopt)
+            << status;
+    }
+    for (const char* reply : {"", "<html>", "[true]", R"({"data":{"qo_tokens":40}})"}) {
+        EXPECT_FALSE(WalletReplies::IsAccepted(reply)) << reply;
+        EXPECT_FALSE(WalletReplies::AcceptedData(reply).IsObject()) << reply;
+    }
+    EXPECT_FALSE(WalletReplies::Balance(R"({"status":true,"data":{"qo_tokens":"plenty"}})"));
 }
 
 TEST(Texts, AClockShowsTwoDigitsOfWholeMinutesAndSeconds) {

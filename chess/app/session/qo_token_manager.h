@@ -2,7 +2,7 @@
 
 #include "chess/game/names.h"
 #include "framework/singleton/auto_singleton_manager.h"
-#include "framework/web/call_queue.h"
+#include "sdk/session/wallet_client.h"
 
 namespace ReDuzur {
 
@@ -43,15 +43,16 @@ public:
 
 private:
     void OnStart() override;
-    void RequestBalance(std::string url, const std::string& token, Callback onSuccess, Callback onFail);
-    void TransferInTurn(std::string url, std::string token, Callback onSuccess, Callback onFail);
+    /// What to do with a balance request's or a transfer's answer: it succeeded only if it stated a
+    /// balance, which then replaces the known one.
+    KUVSDK::WalletClient::Done Settling(Callback onSuccess, Callback onFail);
     Routine AwaitPendingCalls(Callback action);
 
     std::int64_t _coins = 0;
     int _lives = 0;
     bool isTournamentCall = false;
     int reportsInFlight_ = 0;
-    CallQueue transfers_;
+    KUVSDK::WalletClient wallet_{*this};
 };
 
 }  // namespace ReDuzur

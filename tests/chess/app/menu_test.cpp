@@ -4,6 +4,7 @@
 #include "chess/app/screens/game_view_ui.h"
 #include "chess/app/screens/screens.h"
 #include "chess/app/session/backend_replies.h"
+#include "chess/app/session/qo_token_manager.h"
 #include "chess/app/session/reduzur_events.h"
 #include "engine/device/settings.h"
 #include "tests/chess/game/chess_test.h"
@@ -42,6 +43,31 @@ TEST_F(MenuTest, TheMenuShowsThePlayerAndHisBalance) {
     EXPECT_EQ(host.Sent("/api/wallet/lives/0").at(0).Data()["fields"]["type"], "0");
     Press("Back-Button");
     EXPECT_EQ(host.QuitCount(), 1);
+}
+
+TEST_F(MenuTest, ABalanceCallSucceedsOnlyWhenItsAcceptedAnswerStatesTheBalance) {
+    Start();
+    const struct {
+        const char* body;
+        const char* outcome;
+        std::int64_t balance;
+    } cases[] = {
+        {R"({"status":true,"data":{"qo_tokens":1500}})", "read", 1500},
+        {R"({"status":true,"data":{}})", "failed", 1500},
+        {R"({"status":true,"data":{"qo_tokens":"12.x"}})", "failed", 1500},
+        {R"({"status":2,"data":{"qo_tokens":7}})", "failed", 1500},
+        {R"({"status":"true","data":{"qo_tokens":" 70 "}})", "read", 70},
+    };
+    for (const auto& [body, outcome, balance] : cases) {
+        std::vector<std::string> outcomes;
+        host.Services().GetBackend().SetCannedReply("/api/wallet/lives/1", 200, body);
+        QoTokenManager::Instance()->GetCoinsAmountReq(
+            1, "token", false, [&] { outcomes.emplace_back("read"); },
+            [&] { outcomes.emplace_back("failed"); });
+        host.Wait(0.2);
+        EXPECT_THAT(outcomes, ElementsAre(outcome)) << body;
+        EXPECT_EQ(QoTokenManager::Instance()->GetSavedData(), balance) << body;
+    }
 }
 
 TEST_F(MenuTest, BetsStepThroughTheBackendsTableOrElseTheDefaultOne) {
