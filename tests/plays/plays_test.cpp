@@ -8,13 +8,26 @@ constexpr double kShortestPlaySeconds = 60;
 
 class GameTest : public testing::TestWithParam<std::string> {
 protected:
+    /// To its last line, and not out of the game through a button that a move happened to land on.
+    void PlayToTheEnd() {
+        host.Start(GetParam());
+        host.Run(
+            engine::Files::Read(std::filesystem::path(MOVRA_PLAYS_FOLDER) / (GetParam() + ".play")).value());
+        EXPECT_GE(engine::Time::Real(), kShortestPlaySeconds);
+        EXPECT_EQ(host.QuitCount(), 0);
+    }
+
     support::TestHost host;
 };
 
 TEST_P(GameTest, ItsPlayRunsToTheEnd) {
-    host.Start(GetParam());
-    host.Run(engine::Files::Read(std::filesystem::path(MOVRA_PLAYS_FOLDER) / (GetParam() + ".play")).value());
-    EXPECT_GE(engine::Time::Real(), kShortestPlaySeconds);
+    PlayToTheEnd();
+}
+
+// Screens this tall lay out the pages differently, and so the places where a play's moves land.
+TEST_P(GameTest, ItsPlayRunsToTheEndOnATallScreen) {
+    host.options.size = {450, 1050};
+    PlayToTheEnd();
 }
 
 TEST_P(GameTest, ItSurvivesAMonkey) {

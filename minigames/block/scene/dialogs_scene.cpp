@@ -81,8 +81,12 @@ void BuildPaused(Ref<Object> root, Venue venue) {
     Bind(look::QuietButton(column, "Button-Home", Say("Menu", "القائمة")), paused,
          &PausedScreen::OnHomeButtonPressed);
     if (!isMatch) return;
-    look::Body(column, Say("The match goes on meanwhile. A new board starts from 0 points.",
-                           "المباراة مستمرة. اللوحة الجديدة تبدأ من الصفر."))
+    // An asynchronous battle has no clock that could run on, but it keeps the lives lost on earlier boards.
+    const bool isAsync = DemoGame::Instance && DemoGame::Instance->IsAsync();
+    look::Body(column, isAsync ? Say("Lives lost stay lost. A new board starts from 0 points.",
+                                     "الأرواح المفقودة لا تعود. اللوحة الجديدة تبدأ من الصفر.")
+                               : Say("The match goes on meanwhile. A new board starts from 0 points.",
+                                     "المباراة مستمرة. اللوحة الجديدة تبدأ من الصفر."))
         .TextSize(38)
         .Tinted(look::kMutedText);
 }

@@ -43,6 +43,7 @@ TEST_F(BlockMatch, TheClockRunsThroughAPauseAndEndsTheMatchOnce) {
     EXPECT_EQ(host.TextOf("PlayerScore"), "40");
 
     Press("Button-Pause");
+    EXPECT_TRUE(host.Shows("The match goes on meanwhile."));
     LeaveSeconds(match, 66.8);
     Press("Button-Resume");
     host.Wait(1);
@@ -150,6 +151,9 @@ TEST_F(BlockMatch, TwoBombsCostOneLifeWhichStartingOverDoesNotGiveBack) {
     EXPECT_EQ(match.LivesLost(), 1);
 
     Press("Button-Pause");
+    // Without a clock to run on, what the card tells is what starting over costs.
+    EXPECT_TRUE(host.Shows("Lives lost stay lost."));
+    EXPECT_FALSE(host.Shows("goes on meanwhile"));
     Press("Button-Reset");
     AwaitShapes();
     EXPECT_EQ(match.LivesLost(), 1);
