@@ -37,5 +37,7 @@ endif()
 # The cross compiler finds only its own binutils' linker.
 find_program(MOLD mold)
 if(MOLD AND NOT CMAKE_CROSSCOMPILING)
-    add_link_options(-fuse-ld=mold)
+    # Like the GNU linker, keep start-up, exit and cold code in sections of their own: the static constructors
+    # that every program runs before main then touch far fewer pages of its code.
+    add_link_options(-fuse-ld=mold -Wl,-z,keep-text-section-prefix)
 endif()

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <time.h>
 
 namespace host {
 namespace {
@@ -23,6 +24,12 @@ std::string Percentiles(std::vector<double> samples) {
         return samples.empty() ? 0 : samples[static_cast<size_t>(std::ceil(share * samples.size())) - 1];
     };
     return fmt::format(R"({{"p50":{:.3f},"p99":{:.3f},"max":{:.3f}}})", at(0.5), at(0.99), at(1));
+}
+
+double MonotonicClockMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double PeakMegabytes() {
@@ -46,7 +53,10 @@ void FrameStats::EndDrawing(int drawCalls) {
     drawingMs_ = MillisecondsSince(drawingStart_);
     drawMs_.push_back(drawingMs_);
     mostDrawCalls_ = std::max(mostDrawCalls_, drawCalls);
-    if (!firstFrameMs_) firstFrameMs_ = MillisecondsSince(kProgramStart);
+    if (!firstFrameMs_) {
+        firstFrameMs_ = MillisecondsSince(kProgramStart);
+        firstFrameClockMs_ = MonotonicClockMs();
+    }
 }
 
 void FrameStats::EndFrame() {
@@ -55,9 +65,10 @@ void FrameStats::EndFrame() {
 
 std::string FrameStats::Json() const {
     return fmt::format(
-        R"({{"first_frame_ms":{:.1f},"frames":{},"logic_ms":{},"draw_ms":{},"draw_calls_max":{},"peak_rss_mb":{:.1f}}})",
-        firstFrameMs_.value_or(0), logicMs_.size(), Percentiles(logicMs_), Percentiles(drawMs_),
-        mostDrawCalls_, PeakMegabytes());
+        R"({{"first_frame_ms":{:.1f},"first_frame_clock_ms":{:.3f},"frames":{},"logic_ms":{},"draw_ms":{},)"
+        R"("draw_calls_max":{},"peak_rss_mb":{:.1f}}})",
+        firstFrameMs_.value_or(0), firstFrameClockMs_.value_or(0), logicMs_.size(), Percentiles(logicMs_),
+        Percentiles(drawMs_), mostDrawCalls_, PeakMegabytes());
 }
 
 }  // namespace host

@@ -23,6 +23,8 @@ private:
     std::chrono::steady_clock::time_point drawingStart_;
     double drawingMs_ = 0;
     std::optional<double> firstFrameMs_;
+    /// The system's monotonic clock then, which another process can hold against the time it started this.
+    std::optional<double> firstFrameClockMs_;
     std::vector<double> logicMs_;
     std::vector<double> drawMs_;
     int mostDrawCalls_ = 0;

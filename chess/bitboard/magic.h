@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "chess/bitboard/bit_board_utility.h"
 
 /// Slider attacks by one multiplication and one look-up. The first blocker in each direction counts as
@@ -14,13 +12,14 @@ struct AttackTable {
     Bitboard mask = 0;
     std::uint64_t magic = 0;
     int shift = 0;
-    std::vector<Bitboard> attacks;
+    /// 2 to the power of the mask's squares.
+    const Bitboard* attacks = nullptr;
 
-    std::size_t IndexOf(Bitboard blockers) const { return (blockers & mask) * magic >> shift; }
-    Bitboard Lookup(Bitboard blockers) const { return attacks[IndexOf(blockers)]; }
+    constexpr std::size_t IndexOf(Bitboard blockers) const { return (blockers & mask) * magic >> shift; }
+    constexpr Bitboard Lookup(Bitboard blockers) const { return attacks[IndexOf(blockers)]; }
 };
 
-/// Built before `main`, which spares every look-up a test; so no position may be set up before then.
+/// Built by the compiler, so no program pays for them at its start.
 extern const BySquare<AttackTable> RookAttacks;
 extern const BySquare<AttackTable> BishopAttacks;
 

@@ -6,23 +6,12 @@ using namespace BitBoardUtility;
 using BoardHelper::BishopDirections;
 using BoardHelper::RookDirections;
 
-Bitboard CreateMovementMask(int square, bool ortho) {
-    Bitboard mask = 0;
-    for (const Coord step : ortho ? RookDirections : BishopDirections) {
-        for (Coord at = Coord(square) + step; (at + step).IsValidSquare(); at = at + step) {
-            SetSquare(mask, at.SquareIndex());
-        }
-    }
-    return mask;
-}
-
 std::vector<Bitboard> CreateAllBlockerBitboards(Bitboard mask) {
     std::vector<Bitboard> patterns;
     Bitboard pattern = 0;
     do {
         patterns.push_back(pattern);
-        // Counts upwards in the mask's bits only.
-        pattern = (pattern - mask) & mask;
+        pattern = NextBlockerBitboard(pattern, mask);
     } while (pattern != 0);
     return patterns;
 }

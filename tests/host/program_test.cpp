@@ -122,13 +122,22 @@ TEST_F(ProgramTest, OneSeedGivesOneDumpWhetherOrNotFramesAreDrawn) {
     const std::string script = "tap \"Count\"\nwait 0.3\ndump";
     const std::string undrawn = Play(script, {"--seed", "7", "--size", "90x160"}).output;
     EXPECT_THAT(undrawn, HasSubstr("Clicks: 1"));
+    const auto clockMs = [] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    const double beforeMs = clockMs();
     EXPECT_EQ(Play(script, {"--seed", "7", "--size", "90x160", "--stats", Path("stats")}).output, undrawn);
+    const double afterMs = clockMs();
     EXPECT_NE(Play(script, {"--seed", "8", "--size", "90x160"}).output, undrawn);
 
     const auto stats = nlohmann::json::parse(engine::Files::Read(Path("stats")).value());
     EXPECT_EQ(stats["frames"], 27);
-    for (const char* figure :
-         {"/first_frame_ms", "/logic_ms/max", "/draw_ms/p50", "/draw_calls_max", "/peak_rss_mb"}) {
+    // The system's monotonic clock, which the steady clock reads too.
+    EXPECT_GE(stats["first_frame_clock_ms"], beforeMs);
+    EXPECT_LE(stats["first_frame_clock_ms"], afterMs);
+    for (const char* figure : {"/first_frame_ms", "/first_frame_clock_ms", "/logic_ms/max", "/draw_ms/p50",
+                               "/draw_calls_max", "/peak_rss_mb"}) {
         EXPECT_GT(stats.at(nlohmann::json::json_pointer(figure)), 0) << figure;
     }
 }

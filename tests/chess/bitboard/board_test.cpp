@@ -1,5 +1,7 @@
 #include <set>
 
+#include "chess/bitboard/magic.h"
+#include "chess/bitboard/magic_helper.h"
 #include "chess/bitboard/move_generator.h"
 #include "chess/bitboard/perft.h"
 #include "chess/bitboard/zobrist.h"
@@ -12,6 +14,23 @@ namespace Chess::Core {
 namespace {
 
 using MoveUtility::GetMoveNameUCI;
+
+// The tables are worked out by the compiler in a way of their own; the plain walk along the rays is the
+// reference.
+TEST(MagicTables, HoldTheWalkedAttacksOfEveryBlockerPattern) {
+    for (const bool ortho : {true, false}) {
+        for (int square = 0; square < kSquareCount; ++square) {
+            const Bitboard mask = MagicHelper::CreateMovementMask(square, ortho);
+            for (const Bitboard blockers : MagicHelper::CreateAllBlockerBitboards(mask)) {
+                // Squares outside the mask, such as the edges, must not change the answer.
+                const Bitboard board = blockers | (~mask & 0x8100'0000'0000'00FF);
+                ASSERT_EQ(Magic::GetSliderAttacks(square, board, ortho),
+                          MagicHelper::LegalMoveBitboardFromBlockers(square, board, ortho))
+                    << "square " << square << (ortho ? " rook" : " bishop") << " blockers " << board;
+            }
+        }
+    }
+}
 
 TEST(MoveGenerator, MatchesThePublishedCounts) {
     const struct {
