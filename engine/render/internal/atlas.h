@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -44,14 +45,23 @@ public:
     /// Null for a glyph without ink.
     const AtlasGlyph* Find(GlyphId glyph);
 
-    /// True from the start and from each clearing, until the next gathering.
+    /// True from the start and from each clearing, until a gathering has been prepared.
     bool IsFresh() const { return isFresh_; }
     /// From now on Find finds nothing and notes what it would have had to load: a dry painting then
-    /// tells what a frame needs.
-    void BeginGathering();
-    /// Ends gathering, and packs the pictures and glyphs that were noted, decoding them and making
-    /// their distance fields several at a time.
-    void PrepareGathered();
+    /// tells what a frame needs. Without a context, nothing may be packed while gathering.
+    void BeginGathering(bool hasContext = true);
+    /// Ends gathering, reads the files of the pictures that were noted and starts decoding them, and
+    /// making the glyphs' distance fields, several at a time on helper threads. Needs no context. False,
+    /// and fresh still, when a gathering without a context met a picture that can only be packed at once:
+    /// the frame is then gathered again once there is a context.
+    bool StartPreparing();
+    /// Packs, in the order painted, what the last start is preparing. Nothing if none is.
+    void FinishPreparing();
+
+    Atlas();
+    ~Atlas();
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
 
 private:
     /// A row of a page, filled from the left.
@@ -81,7 +91,10 @@ private:
     void ReservePages(int count);
     void AddPage();
 
-    gl::Texture pages_;
+    struct Preparation;
+
+    /// Made when the first picture or glyph is packed.
+    std::optional<gl::Texture> pages_;
     int pageCapacity_ = 0;
     std::vector<int> usedPageHeights_;
     std::vector<Shelf> shelves_;
@@ -93,6 +106,11 @@ private:
 
     bool isFresh_ = true;
     bool isGathering_ = false;
+    bool hasContextWhileGathering_ = true;
+    /// A gathering without a context met a picture that had to be packed at once.
+    bool gatheringNeedsContext_ = false;
+    /// Pictures being decoded and fields being made, from StartPreparing to FinishPreparing.
+    std::unique_ptr<Preparation> preparation_;
     /// What a gathering found missing, in the order painted: for each sprite, the finest halving that
     /// is to be packed.
     std::vector<std::pair<Sprite::Data*, int>> wantedSprites_;
