@@ -107,6 +107,7 @@ void Atlas::ReleaseSoon() {
 
 void Atlas::Clear() {
     preparation_.reset();
+    generatedFinds_.clear();
     isFresh_ = true;
     sprites_.clear();
     glyphs_.clear();
@@ -156,6 +157,7 @@ struct Atlas::Preparation {
     /// What each helper thread runs.
     void Work();
 
+    std::vector<GeneratedFind> generatedFinds;
     std::vector<Picture> pictures;
     std::vector<Glyph> glyphs;
     size_t helpers = 0;
@@ -222,18 +224,13 @@ Atlas::~Atlas() = default;
 void Atlas::BeginGathering(bool hasContext) {
     isGathering_ = true;
     hasContextWhileGathering_ = hasContext;
-    gatheringNeedsContext_ = false;
 }
 
-bool Atlas::StartPreparing() {
+void Atlas::StartPreparing() {
     isGathering_ = false;
-    if (std::exchange(gatheringNeedsContext_, false)) {
-        wantedSprites_.clear();
-        wantedGlyphs_.clear();
-        return false;
-    }
     isFresh_ = false;
     auto preparation = std::make_unique<Preparation>();
+    preparation->generatedFinds = std::exchange(generatedFinds_, {});
     for (const auto& [data, finestLevel] : std::exchange(wantedSprites_, {})) {
         auto& picture = preparation->pictures.emplace_back(
             Preparation::Picture{.data = data, .finestLevel = finestLevel, .bytes = data->EncodedPixels()});
@@ -244,12 +241,17 @@ bool Atlas::StartPreparing() {
         preparation->glyphs.push_back({key, glyph});
     preparation->Start();
     preparation_ = std::move(preparation);
-    return true;
 }
 
 void Atlas::FinishPreparing() {
     if (!preparation_) return;
     Preparation& preparation = *preparation_;
+    // First what a gathering with a context would have packed while it went on, as it would have.
+    for (const auto& [data, level, finestLevel] : preparation.generatedFinds) {
+        PackedSprite& packed = sprites_[data];
+        if (!packed.levels.empty() && !packed.levels[level].texture)
+            PackLevels(packed, finestLevel, data->LoadPixels());
+    }
     ReservePages(PagesFor(preparation.pictures, preparation.glyphs));
     for (Preparation::Picture& picture : preparation.pictures) {
         {
@@ -285,8 +287,8 @@ const AtlasRegion* Atlas::Find(const Sprite& sprite, float texelsPerPixel) {
     const int finestLevel = std::min(level, displayLevel_);
     Sprite::Data* const data = packed.sprite.GetData();
     if (!packed.levels[level].texture && isGathering_ && data->generated && !hasContextWhileGathering_) {
-        // A generated picture is packed at once, which takes the context.
-        gatheringNeedsContext_ = true;
+        // A generated picture is packed at once, which takes the context: it waits for the packing.
+        generatedFinds_.push_back({data, level, finestLevel});
         return nullptr;
     }
     if (!packed.levels[level].texture && isGathering_ && !data->generated) {

@@ -48,13 +48,11 @@ public:
     /// True from the start and from each clearing, until a gathering has been prepared.
     bool IsFresh() const { return isFresh_; }
     /// From now on Find finds nothing and notes what it would have had to load: a dry painting then
-    /// tells what a frame needs. Without a context, nothing may be packed while gathering.
+    /// tells what a frame needs. Generated pictures are packed at once, unless there is no context yet.
     void BeginGathering(bool hasContext = true);
     /// Ends gathering, reads the files of the pictures that were noted and starts decoding them, and
-    /// making the glyphs' distance fields, several at a time on helper threads. Needs no context. False,
-    /// and fresh still, when a gathering without a context met a picture that can only be packed at once:
-    /// the frame is then gathered again once there is a context.
-    bool StartPreparing();
+    /// making the glyphs' distance fields, several at a time on helper threads. Needs no context.
+    void StartPreparing();
     /// Packs, in the order painted, what the last start is preparing. Nothing if none is.
     void FinishPreparing();
 
@@ -107,8 +105,13 @@ private:
     bool isFresh_ = true;
     bool isGathering_ = false;
     bool hasContextWhileGathering_ = true;
-    /// A gathering without a context met a picture that had to be packed at once.
-    bool gatheringNeedsContext_ = false;
+    /// What a gathering without a context would have packed at once, in the order painted.
+    struct GeneratedFind {
+        Sprite::Data* data;
+        int level;
+        int finestLevel;
+    };
+    std::vector<GeneratedFind> generatedFinds_;
     /// Pictures being decoded and fields being made, from StartPreparing to FinishPreparing.
     std::unique_ptr<Preparation> preparation_;
     /// What a gathering found missing, in the order painted: for each sprite, the finest halving that
