@@ -1,6 +1,8 @@
 #include "host/session.h"
 
+#include <exception>
 #include <random>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -153,7 +155,16 @@ void Session::MeasureDrawing() {
 }
 
 void Session::PrepareDrawing() {
-    // Only a screenshot that a game takes in a headless run finds no context. Nothing may be thrown at it.
+    if (isDrawing_) {
+        // Nothing may be thrown through the module: the frame's end throws it.
+        try {
+            display_.Prepare(engine::Screen::PixelSize());
+        } catch (const StartError&) {
+            drawingFailure_ = std::current_exception();
+        }
+        return;
+    }
+    // Otherwise only a screenshot that a game takes in a headless run finds no context.
     engine::Log::Guard([this] { display_.Prepare(engine::Screen::PixelSize()); });
 }
 
@@ -173,12 +184,18 @@ void Session::RunFrame() {
     if (IsOver()) return;
     const bool draw = PassTime();
     if (window_.minimised) return StayAway(0);
-    if (draw) display_.Prepare(engine::Screen::PixelSize());
 
     if (measuring_) stats_.BeginFrame();
+    // The module has the display made ready when it is about to draw, so that it can start preparing its
+    // first drawing's pictures before that.
+    isDrawing_ = draw;
     MovraRunFrame(Module(), draw);
+    isDrawing_ = false;
     if (measuring_) stats_.EndFrame();
-    if (draw) display_.Present();
+    if (drawingFailure_) std::rethrow_exception(std::exchange(drawingFailure_, nullptr));
+    if (!draw) return;
+    display_.Prepare(engine::Screen::PixelSize());
+    display_.Present();
 }
 
 void Session::StayAway(int frames) {
@@ -189,8 +206,12 @@ void Session::StayAway(int frames) {
 }
 
 bool Session::SaveScreenshot(const std::filesystem::path& file) {
-    display_.Prepare(engine::Screen::PixelSize());
-    return engine::SaveScreenshot(file);
+    // As for a drawn frame, the module has the display made ready when it needs it.
+    isDrawing_ = true;
+    const bool saved = engine::SaveScreenshot(file);
+    isDrawing_ = false;
+    if (drawingFailure_) std::rethrow_exception(std::exchange(drawingFailure_, nullptr));
+    return saved;
 }
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,6 +77,9 @@ private:
     FramePacer pacer_;
     FrameStats stats_;
     bool measuring_ = false;
+    /// While the module draws a frame or a shot; a display that cannot be made ready then fails it.
+    bool isDrawing_ = false;
+    std::exception_ptr drawingFailure_;
     bool hasQuit_ = false;
     bool ended_ = false;
     // Last, because it calls back into the rest while it is destroyed.

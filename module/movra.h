@@ -42,7 +42,8 @@ typedef struct MovraCallbacks {
     void (*keepAwake)(void* user, bool awake);
     void (*setOrientation)(void* user, bool landscape);
     void (*setTargetFrameRate)(void* user, int framesPerSecond);
-    /* A frame or a screenshot is about to be drawn: the last moment to make a context current. */
+    /* A frame or a screenshot is about to be drawn: the last moment to make a context current. A host
+     * that makes its context only now has the first drawing's pictures decoded while it does. */
     void (*prepareDrawing)(void* user);
     /* From any thread, one line at a time. */
     void (*log)(void* user, MovraLogLevel level, const char* line);

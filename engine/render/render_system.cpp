@@ -20,9 +20,13 @@ struct RenderSystem::State {
 
     /// False when there is no context to draw with.
     bool Prepare() {
+        if (!renderer) {
+            renderer.emplace();
+            // The first drawing's pictures are then decoded while the host makes the context.
+            if (!glGetString(GL_VERSION)) renderer->PrepareBeforeContext();
+        }
         AboutToDraw.Raise();
-        if (!renderer && glGetString(GL_VERSION)) renderer.emplace();
-        return renderer.has_value();
+        return glGetString(GL_VERSION) != nullptr;
     }
 
     void DrawInto(GLuint framebuffer) {

@@ -8,7 +8,8 @@
 namespace engine {
 
 /// Draws the frames that are to be drawn into the OpenGL ES 3 context that the host has made current,
-/// which needs a depth buffer and must outlive it. It touches no context until the first of them.
+/// which needs a depth buffer and must outlive it. It touches no context until the first of them, and
+/// before it raises AboutToDraw for that one, it starts decoding the pictures that it will need.
 class RenderSystem : public Tracked {
 public:
     /// Raised before every drawing and screenshot: the last moment to make a context.

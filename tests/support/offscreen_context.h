@@ -36,6 +36,12 @@ public:
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;
 
+    /// Leaves this thread with no current context, as a host is before it has made one.
+    void Release() { SDL_GL_MakeCurrent(window_, nullptr); }
+    void MakeCurrent() {
+        if (SDL_GL_MakeCurrent(window_, context_) != 0) throw std::runtime_error(SDL_GetError());
+    }
+
 private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;

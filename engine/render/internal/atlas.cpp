@@ -106,6 +106,8 @@ void Atlas::ReleaseSoon() {
 }
 
 void Atlas::Clear() {
+    preparation_.reset();
+    generatedFinds_.clear();
     isFresh_ = true;
     sprites_.clear();
     glyphs_.clear();
@@ -120,15 +122,9 @@ size_t Atlas::TexelsInUse() const {
     return usedPageHeights_.size() * kPageTexels + largePictureTexels_;
 }
 
-void Atlas::BeginGathering() {
-    isGathering_ = true;
-}
-
-void Atlas::PrepareGathered() {
-    isGathering_ = false;
-    isFresh_ = false;
-    // The files are read, the font library is asked and the textures are filled on this thread; only
-    // the decoding and the distance fields go to others.
+/// One gathering's pictures and glyphs, which helper threads decode and make distance fields of while
+/// the atlas's own thread reads the files, asks the font library for the glyphs' ink and packs them.
+struct Atlas::Preparation {
     struct Picture {
         Sprite::Data* data;
         int finestLevel;
@@ -138,89 +134,143 @@ void Atlas::PrepareGathered() {
         size_t pixels = 0;
         bool isDone = false;
     };
-    std::vector<Picture> pictures;
-    for (const auto& [data, finestLevel] : std::exchange(wantedSprites_, {})) {
-        Picture& picture = pictures.emplace_back(Picture{data, finestLevel, data->EncodedPixels()});
-        picture.pixels = static_cast<size_t>(data->header.size.x) * data->header.size.y;
-        picture.levelCount = static_cast<int>(sprites_[data].levels.size());
-    }
     struct Glyph {
         std::uint32_t key;
         GlyphId id;
         std::optional<GlyphInk> ink;
         std::optional<GlyphField> field;
     };
+
+    Preparation() = default;
+    Preparation(const Preparation&) = delete;
+    Preparation& operator=(const Preparation&) = delete;
+    ~Preparation() {
+        {
+            const std::lock_guard lock(mutex);
+            isAbandoned = true;
+            changed.notify_all();
+        }
+        threads.clear();
+    }
+
+    void Start();
+    /// What each helper thread runs.
+    void Work();
+
+    std::vector<GeneratedFind> generatedFinds;
+    std::vector<Picture> pictures;
     std::vector<Glyph> glyphs;
-    for (const auto& [key, glyph] : std::exchange(wantedGlyphs_, {})) glyphs.push_back({key, glyph});
-    // Decoded pictures wait for this thread to pack them in the order painted, which keeps the pages as
-    // full as before. Only a few large ones are decoded or wait at a time, so that the memory that
-    // this takes stays close to what one at a time takes; the next to be packed may always start.
-    const size_t helpers =
-        std::min<size_t>({pictures.size() + glyphs.size(), std::max(1u, std::thread::hardware_concurrency()),
-                          kMostPreparingThreads});
+    size_t helpers = 0;
     std::mutex mutex;
     std::condition_variable changed;
     size_t packedCount = 0;
     size_t pixelsAhead = 0;
     bool areInksReady = false;
+    /// The atlas forgot this before packing it all.
+    bool isAbandoned = false;
     std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t index; (index = next++) < pictures.size() + glyphs.size();) {
-            if (index >= pictures.size()) {
-                {
-                    std::unique_lock lock(mutex);
-                    changed.wait(lock, [&] { return areInksReady; });
-                }
-                Glyph& glyph = glyphs[index - pictures.size()];
-                // Out of memory, a glyph is left out and a picture counts as corrupt, as on this thread.
-                if (glyph.ink) Unless<std::bad_alloc>([&] { glyph.field = FieldOf(*glyph.ink); });
-                continue;
-            }
-            Picture& picture = pictures[index];
+    std::vector<std::jthread> threads;
+};
+
+void Atlas::Preparation::Start() {
+    helpers = std::min<size_t>({pictures.size() + glyphs.size(),
+                                std::max(1u, std::thread::hardware_concurrency()), kMostPreparingThreads});
+    for (size_t helper = 0; helper < helpers; ++helper) threads.emplace_back([this] { Work(); });
+    for (Glyph& glyph : glyphs) glyph.ink = RenderInk(glyph.id);
+    const std::lock_guard lock(mutex);
+    areInksReady = true;
+    changed.notify_all();
+}
+
+void Atlas::Preparation::Work() {
+    for (size_t index; (index = next++) < pictures.size() + glyphs.size();) {
+        if (index >= pictures.size()) {
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock, [&] {
-                    const bool fits = pixelsAhead + picture.pixels <= kMostPixelsAhead;
-                    return index == packedCount || (index < packedCount + helpers && fits);
-                });
-                pixelsAhead += picture.pixels;
+                changed.wait(lock, [&] { return areInksReady || isAbandoned; });
+                if (isAbandoned) return;
             }
-            std::optional<Bitmap> bitmap;
-            if (picture.bytes) Unless<std::bad_alloc>([&] { bitmap = DecodePicture(*picture.bytes); });
-            const std::lock_guard lock(mutex);
-            picture.bitmap = std::move(bitmap);
-            picture.isDone = true;
-            changed.notify_all();
+            Glyph& glyph = glyphs[index - pictures.size()];
+            // Out of memory, a glyph is left out and a picture counts as corrupt, as on the atlas's thread.
+            if (glyph.ink) Unless<std::bad_alloc>([&] { glyph.field = FieldOf(*glyph.ink); });
+            continue;
         }
-    };
-    std::vector<std::jthread> threads;
-    for (size_t helper = 0; helper < helpers; ++helper) threads.emplace_back(work);
-    for (Glyph& glyph : glyphs) glyph.ink = RenderInk(glyph.id);
-    {
+        Picture& picture = pictures[index];
+        {
+            // Decoded pictures wait to be packed in the order painted, which keeps the pages as full as
+            // before. Only a few large ones are decoded or wait at a time, so that the memory that this
+            // takes stays close to what one at a time takes; the next to be packed may always start.
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] {
+                const bool fits = pixelsAhead + picture.pixels <= kMostPixelsAhead;
+                return index == packedCount || (index < packedCount + helpers && fits) || isAbandoned;
+            });
+            if (isAbandoned) return;
+            pixelsAhead += picture.pixels;
+        }
+        std::optional<Bitmap> bitmap;
+        if (picture.bytes) Unless<std::bad_alloc>([&] { bitmap = DecodePicture(*picture.bytes); });
         const std::lock_guard lock(mutex);
-        areInksReady = true;
+        picture.bitmap = std::move(bitmap);
+        picture.isDone = true;
         changed.notify_all();
     }
+}
 
-    ReservePages(PagesFor(pictures, glyphs));
+Atlas::Atlas() = default;
 
-    for (Picture& picture : pictures) {
+Atlas::~Atlas() = default;
+
+void Atlas::BeginGathering(bool hasContext) {
+    isGathering_ = true;
+    hasContextWhileGathering_ = hasContext;
+}
+
+void Atlas::StartPreparing() {
+    isGathering_ = false;
+    isFresh_ = false;
+    auto preparation = std::make_unique<Preparation>();
+    preparation->generatedFinds = std::exchange(generatedFinds_, {});
+    for (const auto& [data, finestLevel] : std::exchange(wantedSprites_, {})) {
+        auto& picture = preparation->pictures.emplace_back(
+            Preparation::Picture{.data = data, .finestLevel = finestLevel, .bytes = data->EncodedPixels()});
+        picture.pixels = static_cast<size_t>(data->header.size.x) * data->header.size.y;
+        picture.levelCount = static_cast<int>(sprites_[data].levels.size());
+    }
+    for (const auto& [key, glyph] : std::exchange(wantedGlyphs_, {}))
+        preparation->glyphs.push_back({key, glyph});
+    preparation->Start();
+    preparation_ = std::move(preparation);
+}
+
+void Atlas::FinishPreparing() {
+    if (!preparation_) return;
+    Preparation& preparation = *preparation_;
+    // First what a gathering with a context would have packed while it went on, as it would have.
+    for (const auto& [data, level, finestLevel] : preparation.generatedFinds) {
+        PackedSprite& packed = sprites_[data];
+        if (!packed.levels.empty() && !packed.levels[level].texture)
+            PackLevels(packed, finestLevel, data->LoadPixels());
+    }
+    ReservePages(PagesFor(preparation.pictures, preparation.glyphs));
+    for (Preparation::Picture& picture : preparation.pictures) {
         {
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return picture.isDone; });
+            std::unique_lock lock(preparation.mutex);
+            preparation.changed.wait(lock, [&] { return picture.isDone; });
         }
         PackLevels(sprites_[picture.data], picture.finestLevel,
                    picture.data->Decoded(std::move(picture.bitmap)));
-        const std::lock_guard lock(mutex);
-        ++packedCount;
-        pixelsAhead -= picture.pixels;
-        changed.notify_all();
+        const std::lock_guard lock(preparation.mutex);
+        ++preparation.packedCount;
+        preparation.pixelsAhead -= picture.pixels;
+        preparation.changed.notify_all();
     }
-    threads.clear();
-    for (Glyph& glyph : glyphs) {
+    preparation.threads.clear();
+    for (Preparation::Glyph& glyph : preparation.glyphs) {
         AtlasGlyph& entry = glyphs_[glyph.key];
         if (glyph.field) entry = {Pack(glyph.field->bitmap, glyph.field->bitmap.size), glyph.field->bounds};
     }
+    preparation_.reset();
 }
 
 const AtlasRegion* Atlas::Find(const Sprite& sprite, float texelsPerPixel) {
@@ -235,8 +285,13 @@ const AtlasRegion* Atlas::Find(const Sprite& sprite, float texelsPerPixel) {
     const int level = std::min(LevelFor(texelsPerPixel), static_cast<int>(packed.levels.size()) - 1);
     // Most sprites that start small grow to their natural size, and one decoding then serves all the way.
     const int finestLevel = std::min(level, displayLevel_);
-    if (!packed.levels[level].texture && isGathering_ && !packed.sprite.GetData()->generated) {
-        Sprite::Data* data = packed.sprite.GetData();
+    Sprite::Data* const data = packed.sprite.GetData();
+    if (!packed.levels[level].texture && isGathering_ && data->generated && !hasContextWhileGathering_) {
+        // A generated picture is packed at once, which takes the context: it waits for the packing.
+        generatedFinds_.push_back({data, level, finestLevel});
+        return nullptr;
+    }
+    if (!packed.levels[level].texture && isGathering_ && !data->generated) {
         const auto wanted = std::ranges::find(wantedSprites_, data, &std::pair<Sprite::Data*, int>::first);
         if (wanted == wantedSprites_.end()) {
             wantedSprites_.emplace_back(data, finestLevel);
@@ -283,9 +338,9 @@ AtlasRegion Atlas::Pack(const Bitmap& bitmap, Vec2 extent) {
     Shelf& shelf = ShelfFor(padded.size);
     const glm::ivec2 corner{shelf.usedWidth, shelf.bottom};
     shelf.usedWidth += padded.size.x;
-    Upload(pages_, padded, corner, shelf.page);
+    Upload(*pages_, padded, corner, shelf.page);
     const Vec2 inside = corner + 1;
-    return {&pages_,
+    return {&*pages_,
             static_cast<float>(shelf.page),
             {inside / Vec2(kPageSide), (inside + extent) / Vec2(kPageSide)}};
 }
@@ -332,7 +387,7 @@ void Atlas::AddPage() {
     const gl::Framebuffer reader;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
     for (int page = 0; page < pageCapacity_; ++page) {
-        glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, pages_, 0, page);
+        glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, *pages_, 0, page);
         glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, page, 0, 0, kPageSide, kPageSide);
     }
     pages_ = std::move(larger);

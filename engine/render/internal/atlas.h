@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -44,14 +45,21 @@ public:
     /// Null for a glyph without ink.
     const AtlasGlyph* Find(GlyphId glyph);
 
-    /// True from the start and from each clearing, until the next gathering.
+    /// True from the start and from each clearing, until a gathering has been prepared.
     bool IsFresh() const { return isFresh_; }
     /// From now on Find finds nothing and notes what it would have had to load: a dry painting then
-    /// tells what a frame needs.
-    void BeginGathering();
-    /// Ends gathering, and packs the pictures and glyphs that were noted, decoding them and making
-    /// their distance fields several at a time.
-    void PrepareGathered();
+    /// tells what a frame needs. Generated pictures are packed at once, unless there is no context yet.
+    void BeginGathering(bool hasContext = true);
+    /// Ends gathering, reads the files of the pictures that were noted and starts decoding them, and
+    /// making the glyphs' distance fields, several at a time on helper threads. Needs no context.
+    void StartPreparing();
+    /// Packs, in the order painted, what the last start is preparing. Nothing if none is.
+    void FinishPreparing();
+
+    Atlas();
+    ~Atlas();
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
 
 private:
     /// A row of a page, filled from the left.
@@ -81,7 +89,10 @@ private:
     void ReservePages(int count);
     void AddPage();
 
-    gl::Texture pages_;
+    struct Preparation;
+
+    /// Made when the first picture or glyph is packed.
+    std::optional<gl::Texture> pages_;
     int pageCapacity_ = 0;
     std::vector<int> usedPageHeights_;
     std::vector<Shelf> shelves_;
@@ -93,6 +104,16 @@ private:
 
     bool isFresh_ = true;
     bool isGathering_ = false;
+    bool hasContextWhileGathering_ = true;
+    /// What a gathering without a context would have packed at once, in the order painted.
+    struct GeneratedFind {
+        Sprite::Data* data;
+        int level;
+        int finestLevel;
+    };
+    std::vector<GeneratedFind> generatedFinds_;
+    /// Pictures being decoded and fields being made, from StartPreparing to FinishPreparing.
+    std::unique_ptr<Preparation> preparation_;
     /// What a gathering found missing, in the order painted: for each sprite, the finest halving that
     /// is to be packed.
     std::vector<std::pair<Sprite::Data*, int>> wantedSprites_;

@@ -20,6 +20,7 @@ public:
     void Flush() { isDry_ ? list_.Discard() : list_.Flush(); }
     /// A dry painter draws nothing: it only has the atlas see what is wanted.
     void SetDry(bool dry) { isDry_ = dry; }
+    bool IsDry() const { return isDry_; }
 
     void SetTransform(const Mat4& localToWorld) override { toClipSpace_ = viewProjection_ * localToWorld; }
     void SetTint(Color tint) override { tint_ = tint; }

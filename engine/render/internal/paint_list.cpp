@@ -58,10 +58,10 @@ bool IsLarge(std::span<const BatchVertex> polygon) {
 
 }  // namespace
 
-PaintList::PaintList() {
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+PaintList::Buffers::Buffers() {
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     constexpr size_t kStride = sizeof(BatchVertex);
     gl::SetAttribute(0, 4, GL_FLOAT, kStride, offsetof(BatchVertex, position));
     gl::SetAttribute(1, 3, GL_FLOAT, kStride, offsetof(BatchVertex, uv));
@@ -112,8 +112,9 @@ void PaintList::Discard() {
 
 void PaintList::Flush() {
     if (batches_.empty()) return;
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    if (!buffers_) buffers_.emplace();
+    glBindVertexArray(buffers_->vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_->vertices);
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices_).size_bytes(), vertices_.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_).size_bytes(), indices_.data(), GL_STREAM_DRAW);
     vertices_.clear();

@@ -27,8 +27,6 @@ struct BatchVertex {
 /// Gathers convex shapes in painting order, and draws each run that shares a texture in one call.
 class PaintList {
 public:
-    PaintList();
-
     /// `texture` is null when any will do. `isRounded` says that the vertices' clip values matter.
     void Add(std::span<const BatchVertex> polygon, const gl::Texture* texture, bool isRounded);
     /// Draws what has gathered, with depth test and blending as they stand, and forgets it.
@@ -52,9 +50,15 @@ private:
     std::vector<GLuint> indices_;
     std::vector<Batch> batches_;
 
-    gl::VertexArray vertexArray_;
-    gl::Buffer vertexBuffer_;
-    gl::Buffer indexBuffer_;
+    /// Made at the first drawing, so that a painting can be gathered before there is a context.
+    struct Buffers {
+        Buffers();
+
+        gl::VertexArray vertexArray;
+        gl::Buffer vertices;
+        gl::Buffer indices;
+    };
+    std::optional<Buffers> buffers_;
     /// By whether they are textured and whether they are rounded.
     std::optional<gl::Program> programs_[2][2];
 };

@@ -32,11 +32,18 @@ void SceneRenderer::OnSceneCleared() {
     multisampled_.reset();
 }
 
+void SceneRenderer::PrepareBeforeContext() {
+    drawables_.Gather();
+    atlas_.BeginFrame(Screen::Size().x / static_cast<float>(Screen::PixelSize().x));
+    if (atlas_.IsFresh()) PrepareAtlas(/*hasContext=*/false);
+}
+
 void SceneRenderer::Draw(GLuint framebuffer) {
     drawables_.Gather();
     atlas_.BeginFrame(Screen::Size().x / static_cast<float>(Screen::PixelSize().x));
     meshStore_.BeginFrame();
-    if (atlas_.IsFresh()) PrepareAtlas();
+    if (atlas_.IsFresh()) PrepareAtlas(/*hasContext=*/true);
+    atlas_.FinishPreparing();
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     glClearColor(0, 0, 0, 1);
@@ -55,9 +62,9 @@ void SceneRenderer::Draw(GLuint framebuffer) {
     PaintOverlays();
 }
 
-void SceneRenderer::PrepareAtlas() {
+void SceneRenderer::PrepareAtlas(bool hasContext) {
     // A screen's first frame wants many pictures at once, and they are decoded side by side.
-    atlas_.BeginGathering();
+    atlas_.BeginGathering(hasContext);
     painter_.SetDry(true);
     for (const Camera* camera : drawables_.cameras) {
         if (camera == drawables_.cameras.front()) PaintBackground(*camera);
@@ -65,7 +72,7 @@ void SceneRenderer::PrepareAtlas() {
     }
     PaintOverlays();
     painter_.SetDry(false);
-    atlas_.PrepareGathered();
+    atlas_.StartPreparing();
 }
 
 const RenderTarget& SceneRenderer::MultisampledTargetFor(GLuint framebuffer) {
@@ -149,8 +156,11 @@ void SceneRenderer::PaintOverlays() {
         ViewLogicalScreen();
         Log::Guard([&] { overlay->Paint(painter_); });
     }
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
+    // A dry painting may have no context, and every drawing sets these again.
+    if (!painter_.IsDry()) {
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+    }
     painter_.Flush();
 }
 

@@ -8,9 +8,13 @@
 
 namespace engine::render {
 
-/// Draws the whole scene: each camera's view, and the overlays over them. Owns all that lives in the context.
+/// Draws the whole scene: each camera's view, and the overlays over them. Owns all that lives in the context,
+/// and makes it at the first drawing.
 class SceneRenderer {
 public:
+    /// Before there is a context: has the pictures and glyphs that the next drawing needs prepared,
+    /// so that they are decoded while the context is made.
+    void PrepareBeforeContext();
     void Draw(GLuint framebuffer);
     /// The next scene will want other pictures.
     void OnSceneCleared();
@@ -19,7 +23,7 @@ private:
     /// One that can be copied to `framebuffer`.
     const RenderTarget& MultisampledTargetFor(GLuint framebuffer);
     /// Paints dry, so that the atlas can load what the frame needs all at once.
-    void PrepareAtlas();
+    void PrepareAtlas(bool hasContext);
     void DrawView(const Camera& camera, GLuint framebuffer);
     void PaintBackground(const Camera& camera);
     void PaintVisuals(const Camera& camera);

@@ -86,6 +86,60 @@ TEST_F(Painting, TheFirstFramesPicturesAreDecodedTogetherAndShowAsOnLaterFrames)
     }
 }
 
+/// As in the host, the context is made only when the first drawing is about to begin, and a first attempt
+/// may find none. The first drawing's pictures are then gathered and decoded before there is one.
+struct LateContext {
+    const char* name;
+    bool hasGenerated;
+    bool firstAttemptFails;
+};
+
+class LateContextPainting : public Stage, public testing::WithParamInterface<LateContext> {};
+
+TEST_P(LateContextPainting, ShowsTheFirstFramesPictures) {
+    const auto colorOf = [](int index) { return Color{index / 8.0f, 1, index % 2 ? 1.0f : 0.0f}; };
+    const auto placeOf = [](int index) { return Vec2{100 + 110 * index, 500}; };
+    std::vector<Sprite> pictures;
+    for (int index = 0; index < 8; ++index) {
+        render::Bitmap bitmap({100 + 300 * index, 200});
+        const Color color = colorOf(index);
+        for (render::Pixel& pixel : bitmap.pixels) pixel = Vec4(color.r, color.g, color.b, 1) * 255.0f;
+        pictures.push_back(Sprite::Decode(render::EncodePng(bitmap).value()));
+    }
+    const Sprite generated = MakeSprite({20, 20}, kRed);
+    AddSketch([&](Painter& painter) {
+        for (int index = 0; index < std::ssize(pictures); ++index)
+            painter.Quad(pictures[index], Rect::Around(placeOf(index), Vec2{80}), kWhite);
+        if (GetParam().hasGenerated) painter.Quad(generated, Rect::Around({540, 1700}, Vec2{80}), kWhite);
+    });
+    context.Release();
+    RenderSystem late;
+    bool mayMake = !GetParam().firstAttemptFails;
+    RenderSystem::AboutToDraw.Listen(late, [&] {
+        if (mayMake) context.MakeCurrent();
+    });
+    if (GetParam().firstAttemptFails) {
+        support::LogCapture log;
+        EXPECT_FALSE(SaveScreenshot(engine.folder.Path() / "none.png"));
+        EXPECT_THAT(log.Take(), testing::ElementsAre(testing::HasSubstr("nothing to draw with")));
+        mayMake = true;
+    }
+
+    for (int frame = 0; frame < 2; ++frame) {
+        Shoot();
+        for (int index = 0; index < std::ssize(pictures); ++index)
+            EXPECT_THAT(At(placeOf(index)), Shows(colorOf(index))) << index << " on frame " << frame;
+        EXPECT_THAT(At({540, 1700}), Shows(GetParam().hasGenerated ? kRed : kBlack));
+        EXPECT_EQ(late.DrawCalls(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, LateContextPainting,
+                         testing::Values(LateContext{"FilesOnly", false, false},
+                                         LateContext{"WithAGeneratedPicture", true, false},
+                                         LateContext{"AfterAnAttemptWithoutAContext", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Painting, NineSliceKeepsItsBorders) {
     const auto leftAndBottom = [](int x, int y) { return x < 20 ? kRed : (y < 40 ? kGreen : kBlue); };
     const Sprite frame = MakeSprite({100, 100}, leftAndBottom, {24, 44, 24, 24});
