@@ -40,7 +40,8 @@ void GroupByKind(std::vector<MeshItem>& items) {
 
 void MeshBatches::Draw(std::span<const MeshItem> items, FunctionRef<void(const MeshKind&)> prepare) {
     if (items.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    if (!instanceBuffer_) instanceBuffer_.emplace();
+    glBindBuffer(GL_ARRAY_BUFFER, *instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, items.size_bytes(), items.data(), GL_STREAM_DRAW);
 
     for (size_t first = 0, end = 0; first < items.size(); first = end) {
@@ -52,7 +53,7 @@ void MeshBatches::Draw(std::span<const MeshItem> items, FunctionRef<void(const M
         glFrontFace(kind.mirrored ? GL_CCW : GL_CW);
         const size_t firstIndex = store_.Bind(*kind.mesh)[kind.slot];
 
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, *instanceBuffer_);
         const size_t offset = first * sizeof(MeshItem) + offsetof(MeshItem, instance);
         for (GLuint i = 0; i < sizeof(MeshInstance) / sizeof(Vec4); ++i) {
             gl::SetAttribute(kFirstInstanceAttribute + i, 4, GL_FLOAT, sizeof(MeshItem),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -62,7 +63,8 @@ public:
 
 private:
     MeshStore& store_;
-    gl::Buffer instanceBuffer_;
+    /// Made at the first drawing, since the renderer may be made before there is a context.
+    std::optional<gl::Buffer> instanceBuffer_;
 };
 
 }  // namespace engine::render

@@ -43,6 +43,26 @@ TEST_F(MeshDrawing, NearerThingsHideFartherOnesAndGlassBlends) {
     EXPECT_THAT(AtPlace({0, 2.5f, 0}), Shows(kGreen));
 }
 
+// As in the host, the context is made only when the first drawing is about to begin, so the renderer is
+// made before there is one, and none of its objects may be made with it.
+TEST_F(MeshDrawing, MeshesAreDrawnWhenTheContextComesOnlyAtTheFirstDrawing) {
+    camera->skyTop = camera->skyBottom = kWhite;
+    AddMesh(card, {0, 0, 0}, Unlit(kRed));
+    AddMesh(card, {3, 0, 0}, Unlit(kRed));
+    AddMesh(shapes::Sphere(0.8f), {-3, 0, 0}, Unlit(kGreen));
+    context.Release();
+    RenderSystem late;
+    RenderSystem::AboutToDraw.Listen(late, [&] { context.MakeCurrent(); });
+
+    for (int frame = 0; frame < 2; ++frame) {
+        Shoot();
+        EXPECT_THAT(AtPlace({0, 0, 0}), Shows(kRed)) << "on frame " << frame;
+        EXPECT_THAT(AtPlace({3, 0, 0}), Shows(kRed)) << "on frame " << frame;
+        EXPECT_THAT(AtPlace({-3, 0, 0}), Shows(kGreen)) << "on frame " << frame;
+        EXPECT_THAT(AtPlace({0, 3, 0}), Shows(kWhite)) << "on frame " << frame;
+    }
+}
+
 TEST_F(MeshDrawing, BacksAreHiddenUnlessTwoSidedAndMirroringKeepsTheFront) {
     AddMesh(card, {-3, 0, 0}, Unlit(kRed))->SetLocalEuler({0, 180, 0});
     AddMesh(card, {0, 0, 0}, {.color = kRed, .lit = false, .twoSided = true})->SetLocalEuler({0, 180, 0});
