@@ -59,16 +59,20 @@ TEST_F(Painting, SpritesOfManyPagesAndTextShareOneCall) {
     for (size_t i = 0; i < sprites.size(); ++i) EXPECT_THAT(At(placeOf(i)), Shows(colorOf(i)));
 }
 
+/// A picture of one colour, read from a PNG file's bytes as pictures from files are.
+Sprite PngPicture(glm::ivec2 size, Color color) {
+    render::Bitmap bitmap(size);
+    for (render::Pixel& pixel : bitmap.pixels) pixel = Vec4(color.r, color.g, color.b, 1) * 255.0f;
+    return Sprite::Decode(render::EncodePng(bitmap).value());
+}
+
 TEST_F(Painting, TheFirstFramesPicturesAreDecodedTogetherAndShowAsOnLaterFrames) {
     // Pictures from files, unlike generated ones, are decoded on helper threads for a fresh atlas.
     const auto colorOf = [](int index) { return Color{index % 2 ? 1.0f : 0.0f, index / 16.0f, 1}; };
     const auto placeOf = [](int index) { return Vec2{100 + 110 * (index % 8), 300 + 400 * (index / 8)}; };
     std::vector<Sprite> pictures;
     for (int index = 0; index < 16; ++index) {
-        render::Bitmap bitmap({60 + 40 * index, 300});
-        const Color color = colorOf(index);
-        for (render::Pixel& pixel : bitmap.pixels) pixel = Vec4(color.r, color.g, color.b, 1) * 255.0f;
-        pictures.push_back(Sprite::Decode(render::EncodePng(bitmap).value()));
+        pictures.push_back(PngPicture({60 + 40 * index, 300}, colorOf(index)));
     }
     const Sprite generated = MakeSprite({20, 20}, kRed);
     AddSketch([&](Painter& painter) {
@@ -101,10 +105,7 @@ TEST_P(LateContextPainting, ShowsTheFirstFramesPictures) {
     const auto placeOf = [](int index) { return Vec2{100 + 110 * index, 500}; };
     std::vector<Sprite> pictures;
     for (int index = 0; index < 8; ++index) {
-        render::Bitmap bitmap({100 + 300 * index, 200});
-        const Color color = colorOf(index);
-        for (render::Pixel& pixel : bitmap.pixels) pixel = Vec4(color.r, color.g, color.b, 1) * 255.0f;
-        pictures.push_back(Sprite::Decode(render::EncodePng(bitmap).value()));
+        pictures.push_back(PngPicture({100 + 300 * index, 200}, colorOf(index)));
     }
     const Sprite generated = MakeSprite({20, 20}, kRed);
     AddSketch([&](Painter& painter) {
