@@ -1,6 +1,7 @@
 #include "host/session.h"
 
 #include <exception>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -124,8 +125,14 @@ void Session::CreateModule() {
 void Session::StartGame(const std::string& configuration) {
     const int startScene = engine::Scene::Serial();
     int framesWithoutProgress = 0;
+    std::optional<float> lastProgress;
     const engine::Ref<KUVSDK::KUVNativeInterface> bridge = KUVSDK::KUVNativeInterface::Instance;
-    if (bridge) bridge->loadingPregresss.Listen(*this, [&](float) { framesWithoutProgress = 0; });
+    if (bridge) {
+        bridge->loadingPregresss.Listen(*this, [&](float progress) {
+            if (progress != lastProgress) framesWithoutProgress = 0;
+            lastProgress = progress;
+        });
+    }
     const auto stopListening = [&] {
         if (bridge) bridge->loadingPregresss.Remove(*this);
     };
