@@ -91,7 +91,12 @@ std::optional<KUVGameConfig> KUVGameConfig::Parse(std::string_view text) {
 
 std::optional<std::string> KUVGameConfig::KeepWithinLimits() {
     Profile.name = engine::Utf8Prefix(Profile.name, kLongestNameBytes);
-    const std::pair<const char*, const std::string&> texts[] = {
+    struct Bounded {
+        const char* key;
+        const std::string& text;
+        size_t mostBytes = kLongestTextBytes;
+    };
+    const Bounded texts[] = {
         {"GameId", GameId},
         {"GameName", GameName},
         {"SceneName", SceneName},
@@ -103,12 +108,11 @@ std::optional<std::string> KUVGameConfig::KeepWithinLimits() {
         {"Profile.id", Profile.id},
         {"Profile.image", Profile.image},
         {"Profile.phone", Profile.phone},
-        {"AuthToken", AuthToken},
+        {"AuthToken", AuthToken, kLongestTokenBytes},
     };
-    for (const auto& [key, text] : texts) {
-        const size_t most = &text == &AuthToken ? kLongestTokenBytes : kLongestTextBytes;
-        if (text.size() > most)
-            return fmt::format("its {} has {} bytes, more than {}", key, text.size(), most);
+    for (const auto& [key, text, mostBytes] : texts) {
+        if (text.size() > mostBytes)
+            return fmt::format("its {} has {} bytes, more than {}", key, text.size(), mostBytes);
     }
     return std::nullopt;
 }
