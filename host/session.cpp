@@ -1,6 +1,7 @@
 #include "host/session.h"
 
 #include <exception>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -15,12 +16,14 @@
 #include "host/configuration.h"
 #include "host/errors.h"
 #include "host/games.h"
+#include "sdk/host/kuv_native_interface.h"
 
 namespace host {
 namespace {
 
-/// A configuration may have bundles loaded before its scene.
-constexpr int kMostStartFrames = 180;
+/// How long a configuration may take to start its game while the bridge reports no progress in loading
+/// bundles: however many bundles there are, the host waits for as long as their loading moves on.
+constexpr int kMostStartFramesWithoutProgress = 180;
 
 Session& SessionOf(void* user) {
     return *static_cast<Session*>(user);
@@ -121,17 +124,32 @@ void Session::CreateModule() {
 
 void Session::StartGame(const std::string& configuration) {
     const int startScene = engine::Scene::Serial();
+    int framesWithoutProgress = 0;
+    std::optional<float> lastProgress;
+    const engine::Ref<KUVSDK::KUVNativeInterface> bridge = KUVSDK::KUVNativeInterface::Instance;
+    if (bridge) {
+        bridge->loadingPregresss.Listen(*this, [&](float progress) {
+            if (progress != lastProgress) framesWithoutProgress = 0;
+            lastProgress = progress;
+        });
+    }
+    const auto stopListening = [&] {
+        if (bridge) bridge->loadingPregresss.Remove(*this);
+    };
+
     MovraSendMessage(Module(), MOVRA_BRIDGE_OBJECT, "SetGameConfig", configuration.c_str());
-    for (int frame = 0; engine::Scene::Serial() == startScene; ++frame) {
-        if (frame == kMostStartFrames || hasQuit_) {
+    while (engine::Scene::Serial() == startScene) {
+        if (framesWithoutProgress++ == kMostStartFramesWithoutProgress || hasQuit_) {
+            stopListening();
             throw StartError(
                 "The configuration started no game; check its SceneName and AssetBundleURL, and that the "
                 "game is built");
         }
-        if (IsOver()) return;
+        if (IsOver()) return stopListening();
         PassTime();
         MovraRunFrame(Module(), /*draw=*/false);
     }
+    stopListening();
     if (!options_.statsFile.empty() && !measuring_) MeasureDrawing();
     pacer_.Restart();
     RunFrame();

@@ -11,6 +11,10 @@ namespace engine {
 /// Empty when the whole text is well formed.
 std::optional<size_t> FindInvalidUtf8(std::string_view text);
 
+/// The longest start of well-formed `text` that has at most `mostBytes` bytes and ends between two
+/// characters.
+std::string_view Utf8Prefix(std::string_view text, size_t mostBytes);
+
 /// The line, counted from 1, that holds the byte at `offset`.
 int LineOfOffset(std::string_view text, size_t offset);
 

@@ -1,8 +1,12 @@
 #include "engine/device/resources.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <physfs.h>
 
@@ -14,8 +18,21 @@ namespace {
 
 /// A small zip can claim to hold a file of any size.
 constexpr PHYSFS_sint64 kLargestResourceBytes = 64 << 20;
-/// Where a bundle lies while its names are checked.
-constexpr const char* kInspectionFolder = "bundle-under-inspection";
+/// No real bundle comes near these. PhysFS keeps every folder of a path under its whole name, so what a
+/// path costs it grows with its depth times its length: beyond these, a small zip could cost minutes.
+constexpr int kDeepestBundlePath = 64;
+constexpr size_t kLongestBundlePathBytes = 1024;
+
+/// The records of a zip's table of contents, and the sizes of their fixed parts.
+constexpr std::string_view kEntrySignature = "PK\1\2";
+constexpr std::string_view kEndSignature = "PK\5\6";
+constexpr std::string_view kLargeEndLocatorSignature = "PK\6\7";
+constexpr std::string_view kLargeEndSignature = "PK\6\6";
+constexpr size_t kEntryBytes = 46;
+constexpr size_t kEndBytes = 22;
+constexpr size_t kLargeEndLocatorBytes = 20;
+constexpr size_t kLargeEndBytes = 56;
+constexpr size_t kLongestComment = 0xFFFF;
 
 std::atomic<int> revision = 0;
 
@@ -31,30 +48,101 @@ bool LooksLikeZip(const std::filesystem::path& file) {
     return magic[0] == 'P' && magic[1] == 'K';
 }
 
-bool HasOnlyPlainNames(const std::string& folder) {
-    const std::unique_ptr<char*, void (*)(void*)> names(PHYSFS_enumerateFiles(folder.c_str()),
-                                                        PHYSFS_freeList);
-    if (!names) return false;
-    for (char** entry = names.get(); *entry; ++entry) {
-        const std::string name = *entry;
-        if (name.empty() || name == "." || name == ".." || name.find_first_of("\\:") != name.npos)
-            return false;
-        const std::string path = folder + "/" + name;
-        PHYSFS_Stat status;
-        if (!PHYSFS_stat(path.c_str(), &status)) return false;
-        if (status.filetype == PHYSFS_FILETYPE_DIRECTORY && !HasOnlyPlainNames(path)) return false;
-    }
-    return true;
+std::uint64_t LittleEndian(std::string_view bytes, size_t at, int count) {
+    std::uint64_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
 }
 
-/// Null when the bundle is now mounted.
-const char* TryToMount(const std::filesystem::path& file) {
+/// `count` bytes from `at`, or nothing if the file is shorter.
+std::optional<std::string> ReadPart(std::ifstream& stream, std::uint64_t at, std::uint64_t count) {
+    std::string bytes(count, '\0');
+    if (!stream.seekg(static_cast<std::streamoff>(at)) || !stream.read(bytes.data(), bytes.size()))
+        return std::nullopt;
+    return bytes;
+}
+
+/// The zip's table of contents and the number of its entries, found as PhysFS finds them: from the last
+/// end record, and for a large zip from the record that that one points to. What PhysFS could read
+/// otherwise, if its data lay elsewhere than the records say, is taken as damage.
+std::optional<std::pair<std::string, std::uint64_t>> ReadTableOfContents(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    const auto size = static_cast<std::uint64_t>(std::max<std::streamoff>(stream.tellg(), 0));
+    const std::uint64_t tailBytes = std::min<std::uint64_t>(size, kEndBytes + kLongestComment);
+    const std::optional<std::string> tail = ReadPart(stream, size - tailBytes, tailBytes);
+    if (!tail || tail->size() < kEndBytes) return std::nullopt;
+    const size_t endInTail = tail->rfind(kEndSignature, tail->size() - kEndBytes);
+    if (endInTail == std::string::npos) return std::nullopt;
+    std::uint64_t end = size - tailBytes + endInTail;
+    std::uint64_t count = LittleEndian(*tail, endInTail + 10, 2);
+    std::uint64_t tableBytes = LittleEndian(*tail, endInTail + 12, 4);
+    std::uint64_t tableAt = LittleEndian(*tail, endInTail + 16, 4);
+
+    if (end >= kLargeEndLocatorBytes) {
+        const auto locator = ReadPart(stream, end - kLargeEndLocatorBytes, kLargeEndLocatorBytes);
+        if (locator && locator->starts_with(kLargeEndLocatorSignature)) {
+            end = LittleEndian(*locator, 8, 8);
+            const auto largeEnd = end < size ? ReadPart(stream, end, kLargeEndBytes) : std::nullopt;
+            if (!largeEnd || !largeEnd->starts_with(kLargeEndSignature)) return std::nullopt;
+            count = LittleEndian(*largeEnd, 32, 8);
+            tableBytes = LittleEndian(*largeEnd, 40, 8);
+            tableAt = LittleEndian(*largeEnd, 48, 8);
+        }
+    }
+    if (tableBytes > end || tableAt != end - tableBytes || count > tableBytes / kEntryBytes)
+        return std::nullopt;
+    auto table = ReadPart(stream, tableAt, tableBytes);
+    if (!table) return std::nullopt;
+    return std::pair{std::move(*table), count};
+}
+
+/// Why a name that the zip lists cannot be laid over the tree; nothing when it can. A name that ends in
+/// "/" is that of a folder.
+std::optional<std::string> NameProblem(std::string_view name) {
+    const size_t bytes = name.size();
+    if (name.ends_with('/')) name.remove_suffix(1);
+    int depth = 0;
+    for (size_t start = 0; start <= name.size();) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view part = name.substr(start, end - start);
+        if (part.empty() || part == "." || part == ".." ||
+            part.find_first_of(std::string_view("\\:\0", 3)) != part.npos)
+            return "it names a path outside itself";
+        if (++depth > kDeepestBundlePath)
+            return fmt::format("it nests folders more than {} deep", kDeepestBundlePath);
+        start = end + 1;
+    }
+    if (bytes > kLongestBundlePathBytes)
+        return fmt::format("it names a path longer than {} bytes", kLongestBundlePathBytes);
+    return std::nullopt;
+}
+
+/// Looks at every name once, before PhysFS builds anything from them.
+std::optional<std::string> ContentsProblem(const std::filesystem::path& file) {
+    const auto contents = ReadTableOfContents(file);
+    if (!contents) return "its table of contents is damaged";
+    const auto& [table, count] = *contents;
+    size_t at = 0;
+    for (std::uint64_t entry = 0; entry < count; ++entry) {
+        if (table.size() - at < kEntryBytes || table.compare(at, 4, kEntrySignature) != 0)
+            return "its table of contents is damaged";
+        const size_t nameBytes = LittleEndian(table, at + 28, 2);
+        const size_t recordBytes =
+            kEntryBytes + nameBytes + LittleEndian(table, at + 30, 2) + LittleEndian(table, at + 32, 2);
+        if (table.size() - at < recordBytes) return "its table of contents is damaged";
+        if (auto problem = NameProblem(std::string_view(table).substr(at + kEntryBytes, nameBytes)))
+            return problem;
+        at += recordBytes;
+    }
+    return std::nullopt;
+}
+
+/// Nothing when the bundle is now mounted.
+std::optional<std::string> TryToMount(const std::filesystem::path& file) {
     if (!LooksLikeZip(file)) return "it is not a zip file";
-    if (!PHYSFS_mount(file.c_str(), kInspectionFolder, /*appendToPath=*/1)) return LastError();
-    const bool staysInside = HasOnlyPlainNames(kInspectionFolder);
-    PHYSFS_unmount(file.c_str());
-    if (!staysInside) return "it names a path outside itself";
-    return PHYSFS_mount(file.c_str(), nullptr, /*appendToPath=*/0) ? nullptr : LastError();
+    if (auto problem = ContentsProblem(file)) return problem;
+    if (!PHYSFS_mount(file.c_str(), nullptr, /*appendToPath=*/0)) return LastError();
+    return std::nullopt;
 }
 
 }  // namespace
@@ -99,9 +187,10 @@ std::optional<std::string> Resources::ReadText(std::string_view name) {
 
 bool Resources::MountBundle(const std::filesystem::path& file) {
     UnmountBundle(file);
-    const char* problem = PHYSFS_isInit() ? TryToMount(file) : "there is no device";
+    const std::optional<std::string> problem =
+        PHYSFS_isInit() ? TryToMount(file) : std::optional<std::string>("there is no device");
     if (problem) {
-        Log::Warning("The bundle '{}' was not loaded: {}", file.string(), problem);
+        Log::Warning("The bundle '{}' was not loaded: {}", file.string(), *problem);
         return false;
     }
     ++revision;

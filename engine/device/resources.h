@@ -14,7 +14,8 @@ std::optional<std::string> Read(std::string_view path);
 /// The text resource `name`, which is "text/<name>.txt". A missing one is logged.
 std::optional<std::string> ReadText(std::string_view name);
 
-/// Lays a zip of resources over the tree. False, with one log line, if it is no zip or names a path outside.
+/// Lays a zip of resources over the tree. False, with one log line, if it is no zip, or names a path outside
+/// or one nested deeper than any real bundle's. Takes time in proportion to the zip's table of contents.
 bool MountBundle(const std::filesystem::path& file);
 void UnmountBundle(const std::filesystem::path& file);
 /// Changes with every mount and unmount, so that caches know when to look again.

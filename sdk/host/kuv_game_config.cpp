@@ -1,8 +1,10 @@
 #include "sdk/host/kuv_game_config.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/parse_number.h"
+#include "engine/core/utf8.h"
 #include "sdk/data/json_view.h"
 #include "sdk/data/text.h"
 #include "sdk/host/kuv_constants.h"
@@ -85,6 +87,34 @@ std::optional<KUVGameConfig> KUVGameConfig::Parse(std::string_view text) {
     KUVGameConfig config;
     Read(json, config);
     return config;
+}
+
+std::optional<std::string> KUVGameConfig::KeepWithinLimits() {
+    Profile.name = engine::Utf8Prefix(Profile.name, kLongestNameBytes);
+    struct Bounded {
+        const char* key;
+        const std::string& text;
+        size_t mostBytes = kLongestTextBytes;
+    };
+    const Bounded texts[] = {
+        {"GameId", GameId},
+        {"GameName", GameName},
+        {"SceneName", SceneName},
+        {"ContestType", ContestType},
+        {"ContestId", ContestId},
+        {"LobbyId", LobbyId},
+        {"DeveloperConsoleURL", DeveloperConsoleURL},
+        {"UserURL", UserURL},
+        {"Profile.id", Profile.id},
+        {"Profile.image", Profile.image},
+        {"Profile.phone", Profile.phone},
+        {"AuthToken", AuthToken, kLongestTokenBytes},
+    };
+    for (const auto& [key, text, mostBytes] : texts) {
+        if (text.size() > mostBytes)
+            return fmt::format("its {} has {} bytes, more than {}", key, text.size(), mostBytes);
+    }
+    return std::nullopt;
 }
 
 std::string KUVGameConfig::ToString() const {

@@ -74,8 +74,19 @@ struct KUVGameConfig {
     std::string UserURL;
     std::string AssetBundleURL;
 
+    /// Bounds of the texts that go to the game server, the room service and the REST services, which no
+    /// real host comes near. A longer name is shortened; any other text that long is refused.
+    static constexpr size_t kLongestNameBytes = 256;
+    /// What the game server takes in a parameter.
+    static constexpr size_t kLongestTextBytes = 1024;
+    /// An access token also goes into a request's header, which the REST services limit.
+    static constexpr size_t kLongestTokenBytes = 4096;
+
     /// Empty if `text` is not a JSON object. Unknown keys are ignored, and absent ones keep their default.
     static std::optional<KUVGameConfig> Parse(std::string_view text);
+    /// Shortens a name that is too long, on a character's boundary. Says which other text is too long, if
+    /// one is, in words for the log.
+    std::optional<std::string> KeepWithinLimits();
     /// As compact JSON, token and all: never for the log.
     std::string ToString() const;
     /// The same with the token masked.

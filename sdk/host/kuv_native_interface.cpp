@@ -70,6 +70,16 @@ void KUVNativeInterface::SetGameConfig(const std::string& gameConfig) {
         return;
     }
 
+    const size_t nameBytes = parsed->Profile.name.size();
+    if (const auto problem = parsed->KeepWithinLimits()) {
+        Log::Error("The game configuration was refused: {}", *problem);
+        return;
+    }
+    if (parsed->Profile.name.size() < nameBytes) {
+        Log::Warning("The profile's name has {} bytes; it is shortened to {}", nameBytes,
+                     parsed->Profile.name.size());
+    }
+
     kUVGameConfig = std::move(*parsed);
     if (sdkSetting.NativeInterfaceDebug) ApplyDeveloperSetting();
     SetOrientation(kUVGameConfig.Landscape);

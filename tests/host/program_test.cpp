@@ -1,5 +1,6 @@
 #include "host/program.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/device/files.h"
@@ -38,6 +39,13 @@ protected:
     }
 
     std::string Path(const std::string& name) const { return folder.Path() / name; }
+
+    /// A folder of `count` empty bundles, which the bridge loads one after the other before the scene.
+    std::string Bundles(int count) {
+        const std::string emptyZip = std::string("PK\5\6") + std::string(18, '\0');
+        for (int i = 0; i < count; ++i) folder.Write(fmt::format("bundles/{:03}.zip", i), emptyZip);
+        return Path("bundles");
+    }
 
     support::TempFolder folder;
 
@@ -80,11 +88,19 @@ TEST_F(ProgramTest, WhatCannotStartEndsWithStatus2AndOneLineOfAdvice) {
 TEST_F(ProgramTest, AConfigurationThatStartsNothingEndsWithStatus2) {
     for (const Arguments& arguments :
          {Arguments{"knife", "--headless", "--set", "SceneName=Nowhere"},
+          Arguments{"knife", "--headless", "--set", "SceneName=Nowhere", "--set",
+                    "AssetBundleURL=" + Bundles(3)},
           Arguments{"knife", "--headless", "--config", folder.Write("config", "{ broken")}}) {
         const Outcome outcome = Run(arguments);
         EXPECT_EQ(outcome.status, kNotStarted);
         EXPECT_THAT(outcome.report, HasSubstr("started no game"));
     }
+}
+
+TEST_F(ProgramTest, TheHostWaitsForAsManyBundlesAsTheConfigurationHas) {
+    const Outcome outcome =
+        Play("tap \"Count\"\nuntil \"Clicks: 1\" 0", {"--set", "AssetBundleURL=" + Bundles(150)});
+    EXPECT_EQ(outcome.status, kFinished) << outcome.report;
 }
 
 TEST_F(ProgramTest, AFailedCommandStopsTheScriptWithStatus1AndNamesItsLine) {

@@ -63,6 +63,32 @@ TEST_F(SessionTest, BundlesReportProgressInEqualSharesAndAMissingFolderEndsTheAp
     EXPECT_EQ(host.QuitCount(), 0);
 }
 
+TEST_F(SessionTest, ANameTooLongForTheWireIsShortenedAndAnyOtherSuchTextRefused) {
+    // Longer than a frame, and to be cut inside a character.
+    std::string name = "a";
+    while (name.size() < 300'000) name += "é";
+    Launch({"Profile.name=" + name});
+    host.TapWhenReady("Button-Skip");
+    host.Until([&] { return !host.Sent("FIND_BATTLE").empty(); }, 10);
+    const std::string shortened = name.substr(0, KUVGameConfig::kLongestNameBytes - 1);
+    EXPECT_THAT(SentValues("login", "NAME"), ElementsAre(shortened));
+    EXPECT_TRUE(host.log.Contains("The profile's name has 300001 bytes; it is shortened to 255"));
+
+    const int scene = engine::Scene::Serial();
+    for (const std::string& field :
+         {"AuthToken=" + std::string(KUVGameConfig::kLongestTokenBytes + 1, 't'),
+          "ContestId=" + std::string(KUVGameConfig::kLongestTextBytes + 1, '7'),
+          "Profile.image=" + std::string(KUVGameConfig::kLongestTextBytes + 1, 'i')}) {
+        host.Configure("knife", {"SceneName=Probe", field});
+        host.Step(2);
+        EXPECT_EQ(engine::Scene::Serial(), scene) << field;
+    }
+    EXPECT_TRUE(host.log.Contains(
+        "The game configuration was refused: its AuthToken has 4097 bytes, more than 4096"));
+    EXPECT_TRUE(host.log.Contains("its ContestId has 1025 bytes, more than 1024"));
+    EXPECT_TRUE(host.log.Contains("its Profile.image has 1025 bytes"));
+}
+
 TEST(GameConfig, SurvivesItsOwnJsonAndMasksItsToken) {
     const auto config = KUVGameConfig::Parse(
         R"({"EntryFee": 5000000000, "AuthToken": "a\"b", "Profile": {"id": 42}, "PrizeTable": [{"rank": "1-2"}], "Other": 1, "Landscape": null})");

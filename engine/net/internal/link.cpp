@@ -59,7 +59,14 @@ std::int64_t Link::RealMilliseconds() {
 
 bool Link::Send(const Message& message) {
     if (!IsOpen()) return false;
-    outgoing_.push_back({DueAfterOneWay(), wire::EncodeFrame(message)});
+    try {
+        outgoing_.push_back({DueAfterOneWay(), wire::EncodeFrame(message)});
+    } catch (const wire::Error& error) {
+        // Going on without it would leave the service and the game disagreeing about what was said.
+        Log::Error("The connection to the service ends, because {} to send", error.what());
+        End(DisconnectCause::ConnectionLost);
+        return false;
+    }
     return true;
 }
 

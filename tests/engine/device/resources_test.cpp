@@ -9,6 +9,7 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -67,15 +68,45 @@ TEST_F(ResourcesTest, ABundleLiesOverTheTreeUntilItIsUnmounted) {
     EXPECT_FALSE(Resources::Exists("text/New.txt"));
 }
 
+/// A name `depth` parts deep, in folders named `folder`.
+std::string Nested(int depth, const std::string& folder = "d") {
+    std::string name;
+    for (int i = 1; i < depth; ++i) name += folder + "/";
+    return name + "Book.txt";
+}
+
 TEST_F(ResourcesTest, ABadBundleIsRefusedWhole) {
     const auto zipWith = [](const std::string& name) { return Zip({{"text/Book.txt", "bad"}, {name, "x"}}); };
-    for (const std::string& content :
-         {zipWith("../escape.txt"), zipWith("text/../../escape.txt"), zipWith("..\\escape.txt"),
-          zipWith("/etc/escape.txt"), zipWith("fine.txt").substr(0, 60), std::string("a manifest")}) {
-        EXPECT_FALSE(Resources::MountBundle(folder.Write("bundle", content))) << content;
-        EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("was not loaded")));
+    std::string damaged = zipWith("fine.txt");
+    damaged[damaged.size() - 6] ^= 1;
+    const std::pair<std::string, const char*> cases[] = {
+        {zipWith("../escape.txt"), "outside"},
+        {zipWith("text/../../escape.txt"), "outside"},
+        {zipWith("..\\escape.txt"), "outside"},
+        {zipWith("/etc/escape.txt"), "outside"},
+        {zipWith("text//Book.txt"), "outside"},
+        {zipWith(std::string("text/Book.txt\0/../x", 20)), "outside"},
+        {zipWith(Nested(65)), "more than 64 deep"},
+        {zipWith(Nested(3000)), "more than 64 deep"},
+        {zipWith(Nested(2, std::string(1016, 'd'))), "longer than 1024 bytes"},
+        {zipWith("fine.txt").substr(0, 60), "damaged"},
+        {damaged, "damaged"},
+        {"a manifest", "not a zip"},
+    };
+    for (const auto& [content, problem] : cases) {
+        EXPECT_FALSE(Resources::MountBundle(folder.Write("bundle", content))) << problem;
+        EXPECT_THAT(log.Take(), ElementsAre(AllOf(HasSubstr("was not loaded: "), HasSubstr(problem))));
         EXPECT_EQ(Resources::ReadText("Book"), "built in");
     }
+}
+
+TEST_F(ResourcesTest, ABundleMayNestAndNameAsDeeplyAsAnyRealOne) {
+    const std::string deepest = Nested(64);
+    const std::string longest = Nested(2, std::string(1015, 'd'));
+    ASSERT_EQ(longest.size(), 1024u);
+    ASSERT_TRUE(Resources::MountBundle(folder.Write("bundle", Zip({{deepest, "deep"}, {longest, "long"}}))));
+    EXPECT_EQ(Resources::Read(deepest), "deep");
+    EXPECT_EQ(Resources::Read(longest), "long");
 }
 
 }  // namespace

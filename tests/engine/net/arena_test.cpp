@@ -4,6 +4,7 @@
 
 #include "engine/net/arena_client.h"
 #include "tests/engine/net/network_fixture.h"
+#include "wire/frame.h"
 
 namespace {
 
@@ -304,6 +305,15 @@ TEST_F(ArenaTest, AStoppedServerRefusesAndAHandlerMayDestroyItsClient) {
 
     services.Stop(Service::Arena);
     EXPECT_THAT(LoggedIn(2).Take(), ElementsAre("no connection"));
+}
+
+TEST_F(ArenaTest, AMessageTooLargeForAFrameEndsTheConnectionInsteadOfThrowing) {
+    Player& player = LoggedIn(1);
+    const Table parameters{{"NAME", Text{std::string(wire::kMaxFrameBytes, 'n')}}};
+    EXPECT_FALSE(player.SendToZone("FIND_BATTLE", parameters));
+    Step();
+    EXPECT_THAT(player.Take(), ElementsAre("lost ConnectionLost"));
+    EXPECT_FALSE(player.SendToZone("PONG"));
 }
 
 }  // namespace
