@@ -114,7 +114,6 @@ void AddToast(Ref<Object> canvas) {
                           .Dock(anchor::kBottom, {0, 44});
     toast->root = pill.Hidden();
     toast->message = pill;
-    toast->duration = 0.8f;
 }
 
 }  // namespace ReDuzur

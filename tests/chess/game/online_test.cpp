@@ -247,6 +247,20 @@ TEST_F(OnlineTest, ADrawRefundsTheFee) {
     EXPECT_EQ(Balance(1), 5000);
 }
 
+TEST_F(OnlineTest, TheBackKeyPausesAndResumesWithTheGameGoingOn) {
+    PlayWhite();
+    host.Back();
+    EXPECT_TRUE(host.Shows("Paused"));
+    const std::string clock = host.TextOf("WhiteClock");
+    host.Wait(2);
+    EXPECT_NE(host.TextOf("WhiteClock"), clock);
+    host.Back();
+    EXPECT_FALSE(host.Shows("Paused"));
+    Press("e2 e4");
+    EXPECT_EQ(Game().turn, ChessColor::Black);
+    EXPECT_THAT(Requests("add-coins"), IsEmpty());
+}
+
 TEST_F(OnlineTest, ALostRoomEndsTheGameWithoutAResult) {
     PlayWhite();
     host.Services().CutConnection(Service::Rooms, "1");
