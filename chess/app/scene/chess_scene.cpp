@@ -80,7 +80,7 @@ void BuildChessScene() {
     AddPauseScreen(canvas);
     AddPromotionChooser(canvas);
     AddToast(canvas);
-    AddPopup(canvas);
+    AddPopup(canvas, cameras);
 }
 
 }  // namespace ReDuzur

@@ -27,6 +27,6 @@ void AddGameScreen(Ref<Object> canvas, Ref<ChessEngine::Game::CameraHandler> cam
 void AddPromotionChooser(Ref<Object> canvas);
 void AddPauseScreen(Ref<Object> canvas);
 void AddToast(Ref<Object> canvas);
-void AddPopup(Ref<Object> canvas);
+void AddPopup(Ref<Object> canvas, Ref<ChessEngine::Game::CameraHandler> cameras);
 
 }  // namespace ReDuzur

@@ -145,4 +145,8 @@ engine::Rect CameraHandler::BoardOnScreen() const {
     return area;
 }
 
+float CameraHandler::FirstRankTop() const {
+    return board ? boardCamera->WorldToScreen(board->ToWorld(firstRankEdge)).y : 0;
+}
+
 }  // namespace ChessEngine::Game

@@ -29,6 +29,8 @@ public:
     /// What the views frame; without it the camera stays where its view puts it.
     Ref<Object> board;
     std::vector<FramedBox> framedBoxes;
+    /// Where, in the space of `board`, the first rank ends and the second begins.
+    Vec3 firstRankEdge{0};
     /// Logical pixels at the edges of the safe area that the board leaves to the controls over it.
     engine::Margins keepClear;
 
@@ -36,6 +38,8 @@ public:
     void UpdateSideViewCameraMode(ReDuzur::CameraViewMode mode);
     /// Where the framed boxes' corners lie on the screen, in logical pixels.
     engine::Rect BoardOnScreen() const;
+    /// The height on the screen of the far edge of the rank nearest to the camera, the player's first.
+    float FirstRankTop() const;
 
 private:
     void OnEnable() override;

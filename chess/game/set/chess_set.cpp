@@ -135,6 +135,8 @@ Ref<CameraHandler> AddBoardCamera() {
     handler->framedBoxes = {
         {.center = {0, -0.055f, 0}, .halfSize = {4.5f, 0.23f, 4.5f}},
         {.center = {0, 0.94f, 0}, .halfSize = {3.85f, 0.82f, 3.85f}, .isInTopDownView = false}};
+    // Both players' boards are turned so that their own first rank lies nearest to the camera.
+    handler->firstRankEdge = {0, kSurfaceHeight, -3};
     handler->topDownCameraMode = {{0, 11.8f, 0}, kLyingFlat, 70};
     handler->thirdPersonCameraMode = Orbit(55, 0, 14.9f, 70);
     handler->cornerViewCameraMode = Orbit(48, -32, 17.4f, 68);

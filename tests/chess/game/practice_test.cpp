@@ -1,4 +1,5 @@
 #include "chess/app/screens/game_view_ui.h"
+#include "chess/app/screens/generic_popup_ui.h"
 #include "chess/app/screens/review_board.h"
 #include "chess/game/board/camera_handler.h"
 #include "chess/game/managers/chess_ai_game_manager.h"
@@ -262,6 +263,24 @@ TEST_F(PracticeTest, TheCornersCanBeTappedInEveryViewOnEveryScreen) {
                 EXPECT_THAT(Highlights(), ::testing::Contains(fmt::format("{} selected", corner)));
                 Press(corner);
             }
+        }
+    }
+}
+
+TEST_F(PracticeTest, TheResultLeavesThePlayersPanelAndFirstRankInSight) {
+    for (const glm::ivec2& size : {glm::ivec2{432, 1008}, {540, 960}, {720, 960}}) {
+        for (const bool isTopDown : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}x{} {}", size.x, size.y, isTopDown ? "top-down" : "3D"));
+            host.options.size = size;
+            Start();
+            StartPractice();
+            if (isTopDown) Press("Camera-Button");
+            Mate();
+            const engine::Rect card = host.Find<GenericPopupUI>()->card->ScreenRect();
+            EXPECT_GT(card.min.y, host.Find<GameViewUI>()->playerRect->ScreenRect().max.y);
+            // Above the first rank, or below the whole board.
+            const auto cameras = host.Find<CameraHandler>();
+            EXPECT_TRUE(card.min.y > cameras->FirstRankTop() || card.max.y < cameras->BoardOnScreen().min.y);
         }
     }
 }
