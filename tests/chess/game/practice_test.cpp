@@ -13,19 +13,6 @@ class PracticeTest : public ChessTest {
 protected:
     PracticeTest() { Start(); }
 
-    /// Such as "e2 check".
-    Names Marks() const {
-        Names marked;
-        for (const auto& file : Manager()->visualTable->VisualTiles) {
-            for (const auto& tile : file) {
-                const engine::Sprite& mark = tile->MarkRenderer->sprite;
-                if (mark)
-                    marked.push_back(tile->GetObject().Name() + " " + mark.Name().substr(std::size("chess")));
-            }
-        }
-        return marked;
-    }
-
     /// Such as "e2 selected".
     Names Highlights() const {
         Names lit;
