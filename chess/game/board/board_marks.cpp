@@ -12,7 +12,12 @@ void BoardMarks::OnAttach() {
     });
     manager_->TurnStarted.Listen(*this, [this](ChessColor) { Refresh(); });
     manager_->GameOver.Listen(*this, [this](ChessColor, GameOverReason) { Refresh(); });
-    manager_->GameInitialized.Listen(*this, &BoardMarks::Forget);
+    manager_->GameInitialized.Listen(*this, [this] {
+        // A position put back from the history has no last move that this has seen.
+        manager_->ChessInstance()->LoadedSerializedInstance.Listen(
+            *this, [this](const Serialization::SerializedChessInstance&) { Forget(); });
+        Forget();
+    });
     manager_->PostGameReset.Listen(*this, &BoardMarks::Forget);
 }
 
