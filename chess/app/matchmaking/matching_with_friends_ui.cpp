@@ -18,7 +18,6 @@ using namespace Networking;
 using StringColorExtension::ToGreen;
 
 constexpr int kSeats = 2;
-constexpr const char* kHostCaption = "The game starts when your friend is in";
 constexpr const char* kWaitingForFriend = "Waiting...";
 constexpr const char* kWaitingForRoom = "Joining...";
 constexpr double kStartButtonDelaySeconds = 1;
@@ -42,7 +41,8 @@ void MatchingWithFriendsUI::Activate() {
     RoomScreen::Activate();
     const std::string& code = Session().roomID;
     codePanel.ShowWaiting(code.empty() ? "Copy Code" : code);
-    codePanel.ShowCaption(code.empty() ? kHostCaption : fmt::format("Joining room {}...", code));
+    codePanel.ShowCaption(code.empty() ? RoomCodePanel::kHostCaption
+                                       : fmt::format("Joining room {}...", code));
     opponentWaitingText->SetText(code.empty() ? kWaitingForFriend : kWaitingForRoom);
     Relay().Connect();
 }

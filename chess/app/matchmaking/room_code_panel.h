@@ -10,6 +10,9 @@ namespace ReDuzur {
 
 /// A private room's code, with the buttons that share it and start the game.
 struct RoomCodePanel {
+    /// What the caption tells the player who made the room.
+    static constexpr const char* kHostCaption = "The game starts when your friend is in";
+
     Ref<engine::Label> roomCodeText;
     Ref<engine::Label> playButtonText;
     Ref<engine::Button> shareButton;

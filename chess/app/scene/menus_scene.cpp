@@ -236,7 +236,7 @@ RoomCodePanel AddCodePanel(Ref<Object> parent) {
                              .TextSize(104)
                              .Named("RoomCode");
     panel.shareButton = look::IconButton(card, "CopyCode-Button", "share", look::kSky, 160).At(335, 10);
-    panel.caption = look::Caption(card, "The game starts when your friend is in", {860, 52}).At(0, -150);
+    panel.caption = look::Caption(card, RoomCodePanel::kHostCaption, {860, 52}).At(0, -150);
     const auto terms = look::Row(card, {}, 30).Named("RoomTerms").At(0, -150);
     panel.terms = terms;
     panel.clockText = look::Pill(terms, "", {300, 84}, look::kWell, "bolt").Named("RoomClock");
