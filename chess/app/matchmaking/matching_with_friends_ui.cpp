@@ -88,6 +88,7 @@ void MatchingWithFriendsUI::OnConnectedToRelay() {
     Log::Info("{}", ToGreen("Called to Join Room with room Code "));
     joinTimeOut_ = After(timeToJoinRoom, [this] {
         codePanel.ShowCaption("");
+        opponentWaitingText->SetText("");
         GenericPopupUI::Open({"", "Room Code Invalid!", "Okay", [this] { OnNetworkDisconnected(); }});
     });
 }
