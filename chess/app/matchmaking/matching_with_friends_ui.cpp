@@ -18,6 +18,8 @@ using namespace Networking;
 using StringColorExtension::ToGreen;
 
 constexpr int kSeats = 2;
+constexpr const char* kWaitingForFriend = "Waiting...";
+constexpr const char* kWaitingForRoom = "Joining...";
 constexpr double kStartButtonDelaySeconds = 1;
 
 bool CanStart() {
@@ -37,7 +39,11 @@ wire::Table OwnProperties(const GameData& data) {
 void MatchingWithFriendsUI::Activate() {
     SetBackAction([this] { OnBackButtonClick(); });
     RoomScreen::Activate();
-    codePanel.ShowWaiting(Session().roomID.empty() ? "Copy Code" : Session().roomID);
+    const std::string& code = Session().roomID;
+    codePanel.ShowWaiting(code.empty() ? "Copy Code" : code);
+    codePanel.ShowCaption(code.empty() ? RoomCodePanel::kHostCaption
+                                       : fmt::format("Joining room {}...", code));
+    opponentWaitingText->SetText(code.empty() ? kWaitingForFriend : kWaitingForRoom);
     Relay().Connect();
 }
 
@@ -81,6 +87,8 @@ void MatchingWithFriendsUI::OnConnectedToRelay() {
     Relay().JoinRoom(Session().roomID);
     Log::Info("{}", ToGreen("Called to Join Room with room Code "));
     joinTimeOut_ = After(timeToJoinRoom, [this] {
+        codePanel.ShowCaption("");
+        opponentWaitingText->SetText("");
         GenericPopupUI::Open({"", "Room Code Invalid!", "Okay", [this] { OnNetworkDisconnected(); }});
     });
 }
@@ -95,6 +103,9 @@ void MatchingWithFriendsUI::OnJoinRoomSuccessful() {
     AdoptRoomSettings();
     const GameData& data = Session();
     codePanel.ShowCode(data.roomID, Relay().IsMasterClient());
+    opponentWaitingText->SetText(kWaitingForFriend);
+    // The friend who joins learns here what the host has chosen.
+    if (!Relay().IsMasterClient()) codePanel.ShowTerms(data.gameMode, data.betAmount);
     QoTokenManager& wallet = *QoTokenManager::Instance();
     Log::Info("[Bet Amount] :: {} , [Available Coins] :: {}", data.betAmount, wallet.GetSavedData());
     wallet.CanJoinReq(data.userID, data.accessToken, data.betIndex, [this] { EnterAsPlayer(); });

@@ -18,6 +18,21 @@ void RoomCodePanel::ShowCode(std::string code, bool areButtonsUsable) const {
     startGameButton->SetInteractable(areButtonsUsable);
 }
 
+void RoomCodePanel::ShowCaption(std::string text) const {
+    caption->SetText(std::move(text));
+    caption->GetObject().SetActive(true);
+    terms->SetActive(false);
+}
+
+void RoomCodePanel::ShowTerms(GameMode mode, int entryFee) const {
+    const bool isNormal = mode == GameMode::Normal;
+    clockText->icon = isNormal ? "timer" : "bolt";
+    clockText->SetText(isNormal ? "Normal" : "Blitz");
+    feeText->SetNumber(entryFee);
+    caption->GetObject().SetActive(false);
+    terms->SetActive(true);
+}
+
 Routine RoomCodePanel::ShareCode() {
     co_await engine::NextFrame();
     if (Session().roomID.empty()) co_return;

@@ -18,6 +18,7 @@ public:
     Ref<KUVSDK::WebImage> opponentAvatar;
     /// Shown while the opponent's seat is empty.
     Ref<Object> opponentLoading;
+    Ref<engine::Label> opponentWaitingText;
 
 protected:
     /// Between the second player's arrival and the match.

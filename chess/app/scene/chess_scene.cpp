@@ -31,7 +31,8 @@ Ref<Object> AddBoard(Ref<Object> stand, std::string name) {
     return board;
 }
 
-void AddBoards() {
+/// Returns the stand, which holds the middle of the board in every view.
+Ref<Object> AddBoards() {
     const Ref<Object> stand = Object::Create("Boards");
     const Ref<BoardPositionHandler> placement = stand->Add<BoardPositionHandler>();
     placement->thirdPersonMode = kBoardStand;
@@ -43,6 +44,7 @@ void AddBoards() {
     placement->chessNetworkManager = AddBoard<NetworkChessGameManager>(stand, "NetworkBoard");
     stand->Add<NetworkTurnIndicatorUI>()->GameManager =
         placement->chessNetworkManager->Get<NetworkChessGameManager>();
+    return stand;
 }
 
 void AddSession(Ref<Object> environment) {
@@ -70,15 +72,15 @@ void BuildChessScene() {
     AddAudio();
     AddSession(AddLighting());
     const Ref<CameraHandler> cameras = AddBoardCamera();
-    AddBoards();
+    cameras->board = AddBoards();
 
     const Ref<Object> canvas = AddScreenCanvas();
     AddMenuScreens(canvas);
-    AddGameScreen(canvas, cameras->boardCamera);
+    AddGameScreen(canvas, cameras);
     AddPauseScreen(canvas);
     AddPromotionChooser(canvas);
     AddToast(canvas);
-    AddPopup(canvas);
+    AddPopup(canvas, cameras);
 }
 
 }  // namespace ReDuzur

@@ -87,12 +87,15 @@ void AddPromotionChooser(Ref<Object> canvas) {
         });
 }
 
-void AddPopup(Ref<Object> canvas) {
+void AddPopup(Ref<Object> canvas, Ref<CameraHandler> cameras) {
     const auto [root, card] = look::Modal(canvas, "GenericPopupUI", {1000, 490});
     // Low on a light veil, so that the player can see how the game has ended.
     root->Get<engine::Image>()->SetAlpha(0.35f);
-    card.Dock(anchor::kBottom, {0, 40});
     const Ref<GenericPopupUI> popup = root->Add<GenericPopupUI>();
+    popup->card = engine::BoxOf(card);
+    popup->boardView = cameras;
+    popup->restingBottom = 40;
+    popup->gap = 24;
     canvas->Get<VTools::UI::PopupFactory>()->allPanels.push_back(popup);
     root.Hidden();
 
@@ -114,7 +117,6 @@ void AddToast(Ref<Object> canvas) {
                           .Dock(anchor::kBottom, {0, 44});
     toast->root = pill.Hidden();
     toast->message = pill;
-    toast->duration = 0.8f;
 }
 
 }  // namespace ReDuzur

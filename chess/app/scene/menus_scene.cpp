@@ -72,21 +72,29 @@ Ref<engine::Toggle> AddExplainedChoice(Ref<Object> row, const std::string& name,
     return toggle;
 }
 
+/// What the two clock rules are called under their names.
+struct ClockExplanations {
+    std::string blitz;
+    std::string normal;
+};
+
 /// Returns the toggle of Blitz.
-Ref<engine::Toggle> AddClockChoice(Ref<Object> parent, int minutes, const engine::Tracked& owner,
-                                   std::function<void(GameMode)> onChosen) {
+Ref<engine::Toggle> AddClockChoice(Ref<Object> parent, ClockExplanations explanations,
+                                   const engine::Tracked& owner, std::function<void(GameMode)> onChosen) {
     const Ref<Object> row = look::Row(AddSection(parent, "Clock", 350, 470)).At(0, -45);
-    const auto blitz = AddExplainedChoice(row, "Blitz", "bolt", fmt::format("{} minutes a game", minutes),
-                                          owner, [onChosen] { onChosen(GameMode::Blitz); });
-    AddExplainedChoice(row, "Normal", "timer", fmt::format("{} minutes a move", minutes), owner,
+    const auto blitz = AddExplainedChoice(row, "Blitz", "bolt", std::move(explanations.blitz), owner,
+                                          [onChosen] { onChosen(GameMode::Blitz); });
+    AddExplainedChoice(row, "Normal", "timer", std::move(explanations.normal), owner,
                        [onChosen] { onChosen(GameMode::Normal); });
     return blitz;
 }
 
 /// Returns the toggle of Blitz.
 Ref<engine::Toggle> AddBetChoices(Ref<Object> parent, Ref<BetScreen> screen) {
-    const auto blitz =
-        AddClockChoice(parent, 5, *screen, [screen](GameMode mode) { screen->OnSelectGameMode(mode); });
+    // A room that nobody joins is played against the computer on the practice clock, so no length is
+    // promised.
+    const auto blitz = AddClockChoice(parent, {"One clock a game", "A new clock a move"}, *screen,
+                                      [screen](GameMode mode) { screen->OnSelectGameMode(mode); });
     const Ref<Object> card = AddSection(parent, "Entry fee", -170, 490);
     screen->betAmountText = look::CoinAmount(card, "", {500, 150}).Named("BetAmount").At(0, 25);
     look::IconButton(card, "DecrementBet-Button", "remove", look::kSky, 150).At(-355, 25);
@@ -147,8 +155,8 @@ void AddMainMenu(Ref<Object> canvas, const PlayerSummary& summary) {
 void AddPractice(Ref<Object> canvas) {
     const Page<PracticeUI> page = AddPage<PracticeUI>(canvas, "PracticeUI", "Practice");
     const Ref<PracticeUI> screen = page.screen;
-    screen->_blitzGameMode =
-        AddClockChoice(page.content, 2, *screen, [screen](GameMode mode) { screen->UpdateGameMode(mode); });
+    screen->_blitzGameMode = AddClockChoice(page.content, {"2 minutes a game", "2 minutes a move"}, *screen,
+                                            [screen](GameMode mode) { screen->UpdateGameMode(mode); });
     const Ref<Object> row = look::Row(AddSection(page.content, "Difficulty", -170, 490)).At(0, -45);
     const auto addLevel = [&](const std::string& name, GameDifficulty level, std::string_view picture) {
         const auto toggle = AddChoice(row, name, {270, 310}, *screen,
@@ -217,7 +225,8 @@ void AddSeats(Ref<Object> parent, RoomScreen& screen, float y) {
     look::Picture(waiting, "look/disc", Vec2{kDiameter}).Tinted(look::kWell);
     look::Spinner(waiting, kDiameter);
     look::Icon(waiting, "person_search", 130, look::kMutedText);
-    look::Body(waiting, "Waiting...", {400, 76}).At(0, -200).Tinted(look::kMutedText);
+    screen.opponentWaitingText =
+        look::Body(waiting, "Waiting...", {400, 76}).At(0, -200).Tinted(look::kMutedText).Named("Waiting");
 }
 
 RoomCodePanel AddCodePanel(Ref<Object> parent) {
@@ -227,7 +236,12 @@ RoomCodePanel AddCodePanel(Ref<Object> parent) {
                              .TextSize(104)
                              .Named("RoomCode");
     panel.shareButton = look::IconButton(card, "CopyCode-Button", "share", look::kSky, 160).At(335, 10);
-    look::Caption(card, "The game starts when your friend is in", {860, 52}).At(0, -150);
+    panel.caption = look::Caption(card, RoomCodePanel::kHostCaption, {860, 52}).At(0, -150);
+    const auto terms = look::Row(card, {}, 30).Named("RoomTerms").At(0, -150);
+    panel.terms = terms;
+    panel.clockText = look::Pill(terms, "", {300, 84}, look::kWell, "bolt").Named("RoomClock");
+    panel.feeText = look::CoinAmount(terms, "", {300, 84}).Named("RoomFee");
+    terms.Hidden();
     const auto play = look::PrimaryButton(parent, "Play-Button", "Play", kWideButton).At(0, kOnwardY);
     panel.startGameButton = play;
     panel.playButtonText = look::CaptionOf(play);

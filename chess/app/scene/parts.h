@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chess/game/board/camera_handler.h"
 #include "chess/game/names.h"
 #include "engine/render/camera.h"
 #include "framework/look/look.h"
@@ -21,10 +22,11 @@ Ref<Screen> AddScreen(Ref<Object> root) {
 
 // In the order in which they are to cover each other.
 void AddMenuScreens(Ref<Object> canvas);
-void AddGameScreen(Ref<Object> canvas, Ref<engine::Camera> boardCamera);
+/// Also tells the camera what the screen's controls take of the screen.
+void AddGameScreen(Ref<Object> canvas, Ref<ChessEngine::Game::CameraHandler> cameras);
 void AddPromotionChooser(Ref<Object> canvas);
 void AddPauseScreen(Ref<Object> canvas);
 void AddToast(Ref<Object> canvas);
-void AddPopup(Ref<Object> canvas);
+void AddPopup(Ref<Object> canvas, Ref<ChessEngine::Game::CameraHandler> cameras);
 
 }  // namespace ReDuzur

@@ -115,10 +115,12 @@ void GameViewUI::UpdatePlayersUI(ChessColor pColor) {
 }
 
 void GameViewUI::UpdateWhiteColorTimer(float remainingDuration) {
+    whiteShownSeconds_ = std::floor(remainingDuration);
     playerRemainingTime->SetText(Spaced(KUVSDK::TwoDigitClock(remainingDuration)));
 }
 
 void GameViewUI::UpdateBlackPlayerTimer(float remainingDuration) {
+    blackShownSeconds_ = std::floor(remainingDuration);
     opponentRemainingTime->SetText(Spaced(KUVSDK::TwoDigitClock(remainingDuration)));
 }
 

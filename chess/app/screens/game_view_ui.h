@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -36,8 +37,8 @@ public:
     int sideViewClickCount = 0;
 
     void Init() override;
-    /// The way out of a game is the pause screen.
-    void OnBackKeyPressed() override {}
+    /// Does what the pause button does, since the way out of a game is the pause screen.
+    void OnBackKeyPressed() override { OnPauseButtonClicked(); }
     void OnNetworkDisconnected() override;
 
     void UpdateCameraMode();
@@ -48,6 +49,10 @@ public:
     void UpdatePlayersUI(ChessColor pColor);
     void UpdateWhiteColorTimer(float remainingDuration);
     void UpdateBlackPlayerTimer(float remainingDuration);
+    /// What that colour's clock shows, in whole seconds.
+    float ShownSeconds(ChessColor color) const {
+        return color == ChessColor::White ? whiteShownSeconds_ : blackShownSeconds_;
+    }
     void ResetRemoteTimer(ChessColor color);
     /// Hides the clocks' plates in a Normal game against the computer.
     void NormalMode();
@@ -60,6 +65,8 @@ private:
 
     /// What each panel's picture was downloaded from.
     std::optional<std::string> playerAvatarUrl_, opponentAvatarUrl_;
+    float whiteShownSeconds_ = std::numeric_limits<float>::infinity();
+    float blackShownSeconds_ = std::numeric_limits<float>::infinity();
 };
 
 }  // namespace ReDuzur

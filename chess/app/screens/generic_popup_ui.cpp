@@ -1,8 +1,11 @@
 #include "chess/app/screens/generic_popup_ui.h"
 
+#include "chess/app/screens/game_view_ui.h"
+#include "chess/app/screens/screens.h"
 #include "chess/app/session/exit_game.h"
 #include "chess/app/session/game_data.h"
 #include "chess/app/session/sounds.h"
+#include "engine/device/screen.h"
 #include "framework/ui/popup_factory.h"
 
 namespace ReDuzur {
@@ -50,6 +53,23 @@ void GenericPopupUI::OnButtonClick(Ref<Object> button) {
         }
     }
     PopupFactory::Instance()->Deactivate<GenericPopupUI>();
+}
+
+void GenericPopupUI::PlaceCard() {
+    const float height = card->Size().y;
+    float bottom = restingBottom;
+    const Ref<GameViewUI> game = GetScreen<GameViewUI>();
+    if (boardView && game && game->IsActive()) {
+        // The board leaves the band at the bottom to the player's panel.
+        const float lowest = engine::Screen::SafeArea().min.y + boardView->keepClear.bottom;
+        const float boardBottom = boardView->BoardOnScreen().min.y;
+        if (boardBottom - gap - lowest >= height) {
+            bottom = (lowest + boardBottom - gap - height) / 2;
+        } else {
+            bottom = std::max(lowest, boardView->FirstRankTop() + gap);
+        }
+    }
+    card->Place(engine::anchor::kBottom, {0, bottom + height / 2});
 }
 
 void GenericPopupUI::ExitGame() {

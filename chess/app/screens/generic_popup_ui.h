@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chess/game/board/camera_handler.h"
 #include "chess/game/names.h"
 #include "engine/ui/label.h"
 #include "framework/ui/popup_base.h"
@@ -23,6 +24,13 @@ public:
     Ref<engine::Label> infoText;
     Ref<engine::Label> okayButtonText;
     Ref<Object> popupIcon;
+    Ref<engine::Box> card;
+    /// Over a game the card stays clear of the player's panel and first rank, which this camera frames.
+    Ref<ChessEngine::Game::CameraHandler> boardView;
+    /// From the bottom of the screen, where no game is shown.
+    float restingBottom = 0;
+    /// Between the card and what it keeps clear of.
+    float gap = 0;
 
     /// Shows it, in place of whatever it was showing.
     static void Open(GenericPopupData popupData);
@@ -38,6 +46,9 @@ public:
     static void ExitGame();
 
 private:
+    void OnLateFrame() override { PlaceCard(); }
+    void PlaceCard();
+
     std::function<void()> onOkayButtonClick;
     bool isResetRequired = false;
 };

@@ -41,6 +41,11 @@ void PauseUI::Activate() {
     AppScreen::Activate();
 }
 
+void PauseUI::OnResumeButtonClicked() {
+    Close();
+    ReturnBackKeyTo<GameViewUI>();
+}
+
 void PauseUI::OnLeaveButtonClicked() {
     GameData& data = Session();
     LeaveRoom(data);

@@ -13,7 +13,9 @@ public:
 
     void Init() override;
     void Activate() override;
-    void OnResumeButtonClicked() { Close(); }
+    /// The game goes on behind it, and gets the back key again.
+    void OnResumeButtonClicked();
+    void OnBackKeyPressed() override { OnResumeButtonClicked(); }
     /// Gives up a game that is still running.
     void OnLeaveButtonClicked();
     void UpdateAudioSetting(bool isOn);

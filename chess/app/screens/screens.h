@@ -21,4 +21,12 @@ void HideScreen() {
     VTools::UI::ScreenFactory::Instance()->Deactivate<Screen>();
 }
 
+/// Hands the back key back to `Screen` once a screen that lay over it has closed, if it is still up.
+template <class Screen>
+void ReturnBackKeyTo() {
+    const Ref<VTools::UI::ScreenFactory> factory = VTools::UI::ScreenFactory::Instance();
+    const Ref<Screen> screen = factory ? factory->GetPanel<Screen>() : nullptr;
+    if (screen && screen->IsActive()) factory->currentScreen = screen;
+}
+
 }  // namespace ReDuzur

@@ -40,6 +40,12 @@ void VisualChessTableTile::ResetMaterial() {
     SetMaterial(Tile->Color == ChessColor::Black ? m_BlackTeamMaterial : m_WhiteTeamMaterial);
 }
 
+void VisualChessTableTile::SetMark(const TileMaterial& mark) {
+    if (!MarkRenderer) return;
+    MarkRenderer->sprite = mark;
+    MarkRenderer->SetAlpha(mark ? 1 : 0);
+}
+
 Ref<VisualChessPiece> VisualChessTableTile::GetVisualPiece() const {
     return VisualChessTable->GetVisualPieceByTileIndex(Tile->TileIndex);
 }

@@ -29,11 +29,15 @@ public:
     Ref<Game::VisualChessTable> VisualChessTable;
     Ref<ChessGameManager> GameManager;
     Ref<engine::SpriteRenderer> Renderer;
+    /// Under the highlights: what the square means in the game as it stands, such as a king in check.
+    Ref<engine::SpriteRenderer> MarkRenderer;
 
     void Initialize(Ref<Game::VisualChessTable> table, ChessTableTile& tile);
     Vec3 GetLocalPosition() const;
     void SetMaterial(const TileMaterial& material);
     void ResetMaterial();
+    /// An empty one takes the mark away.
+    void SetMark(const TileMaterial& mark);
     Ref<VisualChessPiece> GetVisualPiece() const;
     /// A tap on this square.
     void Select();

@@ -1,5 +1,7 @@
 #include "chess/game/managers/pawn_promotion_ui.h"
 
+#include "chess/app/screens/game_view_ui.h"
+#include "chess/app/screens/screens.h"
 #include "chess/game/managers/chess_game_manager.h"
 #include "engine/core/scene.h"
 
@@ -29,6 +31,11 @@ void PawnPromotionUI::Activate() {
     queen->sprite = isBlack ? pictures.queenBlack : pictures.queenWhite;
     knight->sprite = isBlack ? pictures.knightBlack : pictures.knightWhite;
     bishop->sprite = isBlack ? pictures.bishopBlack : pictures.bishopWhite;
+}
+
+void PawnPromotionUI::Deactivate() {
+    ScreenBase::Deactivate();
+    ReDuzur::ReturnBackKeyTo<ReDuzur::GameViewUI>();
 }
 
 void PawnPromotionUI::SelectPawn(PawnPromotionType type) {

@@ -32,6 +32,8 @@ public:
     PawnPromotionPictures pawnPromotionSo;
 
     void Activate() override;
+    /// Gives the back key back to the game screen under it.
+    void Deactivate() override;
     /// The turn cannot end without a choice, so the chooser stays up.
     void OnBackKeyPressed() override {}
     void SelectPawn(PawnPromotionType type);

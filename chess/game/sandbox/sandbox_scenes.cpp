@@ -67,6 +67,10 @@ Ref<Object> BuildTable(Ref<ChessGameManager> manager) {
     ReDuzur::AddAudio();
     AddLighting();
     const Ref<CameraHandler> cameras = AddBoardCamera();
+    cameras->board = Object::Create("BoardMiddle");
+    cameras->board->SetPosition(kBoardStand);
+    // Clear of the buttons and the text field above the board and the buttons below it.
+    cameras->keepClear = {12, 360, 12, 330};
     cameras->GetObject().Add<TouchClicker>();
     cameras->GetObject().Add<InvokeEventOnStart>()->Triggered.Listen(
         *cameras, [cameras] { cameras->UpdateCameraMode(false); });

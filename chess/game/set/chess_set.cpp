@@ -1,5 +1,6 @@
 #include "chess/game/set/chess_set.h"
 
+#include "chess/game/board/board_marks.h"
 #include "chess/game/board/rotate_chess_piece_by_color.h"
 #include "chess/game/input/clickable.h"
 #include "chess/game/set/piece_shapes.h"
@@ -38,6 +39,9 @@ void BuildSquare(Ref<Object> square) {
     const Ref<VisualChessTableTile> tile = square->Add<VisualChessTableTile>();
     tile->Renderer = square->Add<SpriteRenderer>();
     tile->Renderer->size = {1, 1};
+    tile->MarkRenderer = square->AddChild("Mark")->Add<SpriteRenderer>(Sprite(), -1);
+    tile->MarkRenderer->size = {1, 1};
+    tile->MarkRenderer->SetAlpha(0);
     square->Add<Clickable>()->PrimaryClicked.Listen(*tile, [tile](Ref<Clicker>, Vec2) { tile->Select(); });
 }
 
@@ -112,6 +116,9 @@ void DressBoard(ChessGameManager& manager) {
     manager.m_SelectedHighlightMaterial = Sprite("chess/selected");
     manager.m_MoveHighlightMaterial = Sprite("chess/move");
     manager.m_AttackHighlightMaterial = Sprite("chess/attack");
+    const Ref<BoardMarks> marks = manager.GetObject().Add<BoardMarks>();
+    marks->lastMoveMaterial = Sprite("chess/last_move");
+    marks->checkMaterial = Sprite("chess/check");
 }
 
 Ref<CameraHandler> AddBoardCamera() {
@@ -124,7 +131,12 @@ Ref<CameraHandler> AddBoardCamera() {
     handler->boardCamera->farPlane = 40;
     handler->topDownlayerMask = ~engine::LayerBit(kSolidPieceLayer);
     handler->threeDLayerMask = ~engine::LayerBit(kFlatPieceLayer);
-    handler->leastHalfExtent = {0.4f, 0.62f};
+    // Around the board's middle: the wood with its rim, and the tallest piece on any square.
+    handler->framedBoxes = {
+        {.center = {0, -0.055f, 0}, .halfSize = {4.5f, 0.23f, 4.5f}},
+        {.center = {0, 0.94f, 0}, .halfSize = {3.85f, 0.82f, 3.85f}, .isInTopDownView = false}};
+    // Both players' boards are turned so that their own first rank lies nearest to the camera.
+    handler->firstRankEdge = {0, kSurfaceHeight, -3};
     handler->topDownCameraMode = {{0, 11.8f, 0}, kLyingFlat, 70};
     handler->thirdPersonCameraMode = Orbit(55, 0, 14.9f, 70);
     handler->cornerViewCameraMode = Orbit(48, -32, 17.4f, 68);

@@ -166,6 +166,7 @@ TEST_F(MatchmakingTest, FriendsMeetByCodeAndBothPayTheHostsRow) {
     host.Step(2);
     const std::string code = host.TextOf("RoomCode");
     EXPECT_THAT(code, ::testing::MatchesRegex("[1-9][0-9]{4}"));
+    EXPECT_TRUE(host.Shows("The game starts when your friend is in"));
     EXPECT_THAT(host.Calls("share"),
                 ElementsAre(::testing::HasSubstr("To Start game enter Room code " + code)));
 
@@ -202,10 +203,23 @@ TEST_F(MatchmakingTest, AnEmptyOrWrongCodeIsRefused) {
     host.Back();
     JoinByCode("11111");
     host.Wait(29.5);
+    EXPECT_TRUE(host.Shows("Joining room 11111..."));
+    EXPECT_FALSE(host.Shows("The game starts when your friend is in"));
     EXPECT_FALSE(host.Shows("Room Code Invalid!"));
     host.Until("Room Code Invalid!", 1.5);
+    EXPECT_FALSE(host.Shows("Joining room"));
     Press("Okay-Button");
     EXPECT_TRUE(host.CanTap("Practice-Button"));
+}
+
+TEST_F(MatchmakingTest, TheFriendWhoJoinsSeesTheRoomsClockAndFee) {
+    opponent.emplace(host).Create("33333",
+                                  {{"pc", 1000}, {"pi", 2}, {"rt", static_cast<int>(GameMode::Normal)}});
+    JoinByCode("33333");
+    host.Until(Puppet::kName, 2);
+    EXPECT_FALSE(host.Shows("Joining room"));
+    EXPECT_EQ(host.TextOf("RoomClock"), "Normal");
+    EXPECT_EQ(host.TextOf("RoomFee"), "1000");
 }
 
 TEST_F(MatchmakingTest, ARoomsMalformedSettingsAreDropped) {

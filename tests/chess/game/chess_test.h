@@ -29,6 +29,18 @@ protected:
     Ref<ChessGameManager> Manager() const { return host.Find<ChessGameManager>(); }
     Instance& Game() const { return *Manager()->ChessInstance(); }
     std::string Placement() const { return Game().Table.GenerateEPDString(); }
+    /// Such as "e2 check".
+    Names Marks() const {
+        Names marked;
+        for (const auto& file : Manager()->visualTable->VisualTiles) {
+            for (const auto& tile : file) {
+                const engine::Sprite& mark = tile->MarkRenderer->sprite;
+                if (mark)
+                    marked.push_back(tile->GetObject().Name() + " " + mark.Name().substr(std::size("chess")));
+            }
+        }
+        return marked;
+    }
     std::int64_t Balance(int account) { return host.Services().GetBackend().Balance(account); }
 
     /// Taps each of the blank-separated controls or squares as soon as it can be tapped.

@@ -247,6 +247,32 @@ TEST_F(OnlineTest, ADrawRefundsTheFee) {
     EXPECT_EQ(Balance(1), 5000);
 }
 
+TEST_F(OnlineTest, BothPlayersMovesAreMarked) {
+    PlayBlack();
+    opponent->Move("e2", "e4");
+    host.Step(2);
+    EXPECT_THAT(Marks(), ElementsAre("e2 last_move", "e4 last_move"));
+    Press("f7 f6");
+    EXPECT_THAT(Marks(), ElementsAre("f6 last_move", "f7 last_move"));
+    opponent->Move("d1", "h5");
+    host.Step(2);
+    EXPECT_THAT(Marks(), ElementsAre("d1 last_move", "e8 check", "h5 last_move"));
+}
+
+TEST_F(OnlineTest, TheBackKeyPausesAndResumesWithTheGameGoingOn) {
+    PlayWhite();
+    host.Back();
+    EXPECT_TRUE(host.Shows("Paused"));
+    const std::string clock = host.TextOf("WhiteClock");
+    host.Wait(2);
+    EXPECT_NE(host.TextOf("WhiteClock"), clock);
+    host.Back();
+    EXPECT_FALSE(host.Shows("Paused"));
+    Press("e2 e4");
+    EXPECT_EQ(Game().turn, ChessColor::Black);
+    EXPECT_THAT(Requests("add-coins"), IsEmpty());
+}
+
 TEST_F(OnlineTest, ALostRoomEndsTheGameWithoutAResult) {
     PlayWhite();
     host.Services().CutConnection(Service::Rooms, "1");

@@ -1,5 +1,9 @@
+#include "chess/app/screens/game_view_ui.h"
+#include "chess/app/screens/generic_popup_ui.h"
 #include "chess/app/screens/review_board.h"
+#include "chess/game/board/camera_handler.h"
 #include "chess/game/managers/chess_ai_game_manager.h"
+#include "engine/device/screen.h"
 #include "tests/chess/game/chess_test.h"
 
 namespace chess_tests {
@@ -49,6 +53,46 @@ TEST_F(PracticeTest, TapsSelectHighlightAndDeselect) {
     SetPosition("k7/8/8/3p4/4P3/8/8/K7 w - - 0 1");
     Press("e4");
     EXPECT_THAT(Highlights(), ElementsAre("d5 attack", "e4 selected", "e5 move"));
+}
+
+TEST_F(PracticeTest, TheLastMoveIsMarkedAndAKingInCheckUntilTheCheckIsAnswered) {
+    StartPractice();
+    host.Find<ChessAIGameManager>()->enableBlackAI = false;
+    Press("e2 e4");
+    EXPECT_THAT(Marks(), ElementsAre("e2 last_move", "e4 last_move"));
+    Press("f7 f6 d1");
+    EXPECT_THAT(Marks(), ElementsAre("f6 last_move", "f7 last_move"));
+    EXPECT_THAT(Highlights(), ::testing::Contains("d1 selected"));
+    Press("h5");
+    EXPECT_THAT(Marks(), ElementsAre("d1 last_move", "e8 check", "h5 last_move"));
+    Press("Camera-Button");
+    EXPECT_THAT(Marks(), ElementsAre("d1 last_move", "e8 check", "h5 last_move"));
+    Press("g7 g6");
+    EXPECT_THAT(Marks(), ElementsAre("g6 last_move", "g7 last_move"));
+
+    // A mate keeps the check, and the next game starts unmarked.
+    SetPosition("7k/5Q2/6K1/8/8/8/8/8 w - - 0 1");
+    Press("f7 g7");
+    EXPECT_THAT(Marks(), ElementsAre("f7 last_move", "g7 last_move", "h8 check"));
+    host.Until("has won..!", 2);
+    Press("Okay-Button");
+    StartPractice();
+    EXPECT_THAT(Marks(), IsEmpty());
+}
+
+TEST_F(PracticeTest, AClockTurnsToTheAlertColourAtThirtySecondsAndBackAtReset) {
+    StartPractice();
+    const Ref<engine::Image> plate = host.Find<GameViewUI>()->playerTimerBg;
+    const engine::Color running = plate->color;
+    host.Until([&] { return host.TextOf("WhiteClock") == "0 0 : 3 1"; }, 100);
+    host.Step();
+    EXPECT_EQ(plate->color, running);
+    host.Until([&] { return host.TextOf("WhiteClock") == "0 0 : 3 0"; }, 2);
+    host.Step();
+    EXPECT_NE(plate->color, running);
+    Press("Pause-Button Leave-Button");
+    StartPractice();
+    EXPECT_EQ(plate->color, running);
 }
 
 TEST_F(PracticeTest, TheComputerRepliesAtEveryLevelAndCannotBeMovedFor) {
@@ -125,6 +169,9 @@ TEST_F(PracticeTest, APromotionWaitsForItsChoice) {
     EXPECT_EQ(PieceOn("b8")->Name(), "Knight");
     EXPECT_EQ(Game().turn, ChessColor::Black);
     EXPECT_EQ(Session().promotedPieceType, ChessPieceType::None);
+    // The back key, which the chooser kept to itself, is the game's again.
+    host.Back();
+    EXPECT_TRUE(host.Shows("Paused"));
 }
 
 TEST_F(PracticeTest, TheEndOfTheGameCancelsTheChooser) {
@@ -148,17 +195,29 @@ TEST_F(PracticeTest, TheComputersPawnBecomesAQueenAndItsBadMoveIsReplaced) {
     EXPECT_FALSE(host.Shows("Promote your pawn"));
 }
 
-TEST_F(PracticeTest, APopupKeepsTapsFromTheBoardAndTheBackKeyDoesNotHideTheGame) {
+TEST_F(PracticeTest, TheBackKeyPausesAndResumesWhileThePauseKeepsTapsFromTheBoard) {
     StartPractice();
     const Vec2 pawn = host.OnScreen(PieceOn("a2")->Position());
     host.Back();
-    Press("Pause-Button");
+    EXPECT_TRUE(host.Shows("Paused"));
     host.TapAt(pawn);
     EXPECT_THAT(Highlights(), IsEmpty());
+    const std::string clock = host.TextOf("WhiteClock");
+    host.Wait(2);
+    EXPECT_NE(host.TextOf("WhiteClock"), clock);
+
     host.Back();
-    host.Back();
+    EXPECT_FALSE(host.Shows("Paused"));
     host.TapAt(pawn);
     EXPECT_THAT(Highlights(), ElementsAre("a2 selected", "a3 move", "a4 move"));
+    Press("a2");
+    // Also after the pause button and the resume button.
+    Press("Pause-Button Resume-Button");
+    host.Back();
+    EXPECT_TRUE(host.Shows("Paused"));
+    host.Back();
+    EXPECT_TRUE(host.Shows("Pause-Button"));
+    EXPECT_FALSE(host.Shows("Paused"));
 }
 
 TEST_F(PracticeTest, TheTopDownViewListsCapturesInOrderAndTurnsNoPieceFurther) {
@@ -191,6 +250,60 @@ TEST_F(PracticeTest, TheCornersCanBeTappedInEveryViewOnEveryScreen) {
                 EXPECT_THAT(Highlights(), ::testing::Contains(fmt::format("{} selected", corner)));
                 Press(corner);
             }
+        }
+    }
+}
+
+TEST_F(PracticeTest, TheResultLeavesThePlayersPanelAndFirstRankInSight) {
+    for (const glm::ivec2& size : {glm::ivec2{432, 1008}, {540, 960}, {720, 960}}) {
+        for (const bool isTopDown : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}x{} {}", size.x, size.y, isTopDown ? "top-down" : "3D"));
+            host.options.size = size;
+            Start();
+            StartPractice();
+            if (isTopDown) Press("Camera-Button");
+            Mate();
+            const engine::Rect card = host.Find<GenericPopupUI>()->card->ScreenRect();
+            EXPECT_GT(card.min.y, host.Find<GameViewUI>()->playerRect->ScreenRect().max.y);
+            // Above the first rank, or below the whole board.
+            const auto cameras = host.Find<CameraHandler>();
+            EXPECT_TRUE(card.min.y > cameras->FirstRankTop() || card.max.y < cameras->BoardOnScreen().min.y);
+        }
+    }
+}
+
+TEST_F(PracticeTest, EachViewKeepsItsAngleAndTheWholeBoardClearOfThePanels) {
+    struct Case {
+        glm::ivec2 size;
+        float solidDegrees, flatDegrees;
+    };
+    const Case cases[] = {
+        {{432, 960}, 75, 60}, {{540, 960}, 70, 70}, {{720, 960}, 58, 58}, {{450, 1050}, 75, 60}};
+    for (const Case& c : cases) {
+        host.options.size = c.size;
+        Start();
+        StartPractice();
+        const auto cameras = host.Find<CameraHandler>();
+        const auto screen = host.Find<GameViewUI>();
+        for (const bool isTopDown : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}x{} {}", c.size.x, c.size.y, isTopDown ? "top-down" : "3D"));
+            if (isTopDown) Press("Camera-Button");
+            host.Step();
+            const float drawn = glm::degrees(2 * std::atan(cameras->boardCamera->HalfExtent(1).y));
+            EXPECT_NEAR(drawn, isTopDown ? c.flatDegrees : c.solidDegrees, 0.01f);
+
+            const engine::Rect board = cameras->BoardOnScreen();
+            EXPECT_TRUE(engine::Rect({}, engine::Screen::Size()).Contains(board.min));
+            EXPECT_TRUE(engine::Rect({}, engine::Screen::Size()).Contains(board.max));
+            for (const engine::Rect& panel :
+                 {screen->playerRect->ScreenRect(), screen->opponentRect->ScreenRect()}) {
+                EXPECT_TRUE(board.min.y >= panel.max.y || board.max.y <= panel.min.y);
+            }
+            // The board fills the screen's width or the height between the panels.
+            const float between =
+                screen->opponentRect->ScreenRect().min.y - screen->playerRect->ScreenRect().max.y;
+            EXPECT_TRUE(board.Size().x > 0.95f * engine::Screen::Size().x ||
+                        board.Size().y > 0.95f * between);
         }
     }
 }

@@ -44,7 +44,10 @@ TEST_F(SandboxTest, AMateCanBeTakenBackAndMovesPlayedAgain) {
     Open("LocalPlay-Button");
     Press("Undo-Button f2 f3 e7 e5 g2 g4 d8 h4");
     EXPECT_TRUE(host.Shows("Black wins"));
-    Press("Undo-Button Undo-Button Redo-Button d7 d6");
+    EXPECT_THAT(Marks(), ElementsAre("d8 last_move", "e1 check", "h4 last_move"));
+    Press("Undo-Button");
+    EXPECT_THAT(Marks(), IsEmpty());
+    Press("Undo-Button Redo-Button d7 d6");
     EXPECT_EQ(Placement(), "rnbqkbnr/ppp2ppp/3p4/4p3/6P1/5P2/PPPPP2P/RNBQKBNR");
 }
 
