@@ -168,7 +168,7 @@ void GamePlayUiManager::UpdateCoinCount() {
     CoinManager::Instance()->GetCoinsAmountReq(session.userID, session.accessToken, session.isGuest, {}, {});
 }
 
-void GamePlayUiManager::UpdateCoins(float amount) {
+void GamePlayUiManager::UpdateCoins(std::int64_t amount) {
     coinsCountText->SetText(CoinManager::ToText(amount));
 }
 

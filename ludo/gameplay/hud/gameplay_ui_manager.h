@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ public:
     void OnAbandonedGame(int actorNo, AbortReason reason);
 
     void UpdateCoinCount();
-    void UpdateCoins(float amount);
+    void UpdateCoins(std::int64_t amount);
     void UpdateCrystalCount();
     /// "999", "1K", "1M".
     static std::string ConvertNumber(int num);

@@ -99,7 +99,7 @@ TEST_F(WalletTest, OnlyAStatedBalanceReplacesTheKnownOne) {
         int status;
         const char* body;
         const char* outcome;
-        float balance;
+        std::int64_t balance;
     } cases[] = {
         {200, R"({"status":true,"data":{}})", "read", 5000},
         {200, R"({"status":true,"data":{"qo_tokens":"plenty"}})", "read", 5000},
@@ -108,6 +108,8 @@ TEST_F(WalletTest, OnlyAStatedBalanceReplacesTheKnownOne) {
         {500, R"({"status":true,"data":{"qo_tokens":7}})", "failed", 5000},
         {200, R"({"status":true,"data":{"qo_tokens":"70"}})", "read", 70},
         {200, R"({"status":true,"data":{"qo_tokens":0}})", "read", 0},
+        // Beyond what a float holds exactly.
+        {200, R"({"status":true,"data":{"qo_tokens":123456789}})", "read", 123456789},
     };
     for (const auto& [status, body, outcome, balance] : cases) {
         outcomes.clear();
@@ -116,6 +118,7 @@ TEST_F(WalletTest, OnlyAStatedBalanceReplacesTheKnownOne) {
         Settle();
         EXPECT_THAT(outcomes, ElementsAre(outcome)) << body;
         EXPECT_EQ(Wallet().GetCoinsAmount(), balance) << body;
+        EXPECT_EQ(host.TextOf("Coins"), std::to_string(balance)) << body;
     }
     EXPECT_THAT(Last(kBalance), HasSubstr(R"("type":"0")"));
 }
