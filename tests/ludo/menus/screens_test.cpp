@@ -84,6 +84,22 @@ TEST_F(ScreensTest, TheFeeStaysWithinItsTableAndStartsOverWithThePlayerCount) {
     EXPECT_EQ(Session().requiredPlayers, 2);
 }
 
+TEST_F(ScreensTest, EverySetupScreenTellsWhatTheChosenModePlaysLike) {
+    OpenMenu();
+    for (const char* setup :
+         {"Button-PlayOnline", "Button-PlayWithFriends", "Button-VsComputer", "Button-Pass&Play"}) {
+        Press({setup});
+        EXPECT_THAT(host.TextOf("GameModeText"), HasSubstr("Sling adds")) << setup;
+        Press({"Toggle-Sling"});
+        EXPECT_THAT(host.TextOf("GameModeText"), HasSubstr("leap 2 tiles on and roll again")) << setup;
+        Back();
+        // Each visit starts over with the normal mode, and says so.
+        Press({setup});
+        EXPECT_THAT(host.TextOf("GameModeText"), HasSubstr("Sling adds")) << setup;
+        Back();
+    }
+}
+
 TEST_F(ScreensTest, WithoutANetworkOnlineScreensSaySoAndLeadToTheMenu) {
     OpenMenu();
     Press({"Button-PlayWithFriends"});
