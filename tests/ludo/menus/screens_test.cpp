@@ -2,11 +2,13 @@
 #include "engine/device/settings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
 #include "framework/io/base64.h"
 #include "framework/io/v_file_handler.h"
 #include "ludo/screens/menu_popups.h"
 #include "ludo/screens/message_popups.h"
 #include "ludo/screens/offline_setup_screens.h"
+#include "ludo/screens/sign_in_forms.h"
 #include "ludo/session/avatar_controller.h"
 #include "ludo/session/user_files.h"
 #include "ludo/shell/audio_manager.h"
@@ -182,12 +184,43 @@ TEST_F(ScreensTest, AGuestSignsInAfterALogoutAndCanChangeTheName) {
     host.Services().AddFault({Service::Backend, "/user/update"});
     Press({"Button-Change"});
     EXPECT_TRUE(host.Shows("Name Change Failed"));
+    EXPECT_FALSE(host.Shows("Input-Name"));
     Back();
     EXPECT_NE(host.TextOf("ProfileName"), "Robin");
     Press({"Button-EditName", "Button-Change"});
     EXPECT_TRUE(host.Shows("Name Change Success"));
+    EXPECT_FALSE(host.Shows("Input-Name"));
     Back();
     EXPECT_EQ(host.TextOf("ProfileName"), "Robin");
+    Press({"Button-EditName"});
+    EXPECT_TRUE(host.CanTap("Input-Name"));
+}
+
+TEST_F(ScreensTest, TheSignUpFormNamesWhatIsWrongFirst) {
+    const struct {
+        const char* email;
+        const char* password;
+        const char* confirmation;
+        const char* problem;
+    } cases[] = {
+        {"", "secret", "secret", "Please enter your email"},
+        {"", "", "", "Please enter your email"},
+        {"sam@movra.test", "ab", "ab", "The password needs at least 3 characters"},
+        {"sam@movra.test", "abc", "abd", "The passwords do not match"},
+        {"sam@movra.test", "abc", "abc", ""},
+    };
+    OpenMenu();
+    Press({"Button-Settings", "Button-Logout", "Button-SignUp"});
+    const engine::Ref<ui::SignUpScreen> form = host.Find<ui::SignUpScreen>();
+    for (const auto& [email, password, confirmation, problem] : cases) {
+        form->emialInput->SetText(email);
+        form->passwordInput->SetText(password);
+        form->passwordConfInput->SetText(confirmation);
+        Press({"Button-SignUp"});
+        EXPECT_EQ(form->errorMessageText->Text(), problem) << email << " " << password << " " << confirmation;
+        host.Wait(2);
+        EXPECT_EQ(form->errorMessageText->Text(), "");
+    }
 }
 
 TEST_F(ScreensTest, TheBackKeyAsksBeforeQuittingAndTheExitButtonReturnsToTheHost) {
