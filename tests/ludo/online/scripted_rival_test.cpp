@@ -267,6 +267,18 @@ TEST_F(ScriptedRival, ATournamentIsLeftOnlyOnceTheRoomHasHeard) {
     EXPECT_THAT(Requests("/Room/LeaveRoom"), SizeIs(1));
 }
 
+TEST_F(ScriptedRival, ATournamentGameThatCannotBeRejoinedGoesBackToTheHost) {
+    host.Start("ludo", {"player_number=TWO", "game_type=NORMAL"});
+    Start();
+    host.Services().Stop(services::Service::Rooms);
+    host.Services().Start(services::Service::Rooms);
+    host.TapWhenReady("Button-Retry", 8);
+    host.Until("The game could not be rejoined", 10);
+    EXPECT_EQ(host.QuitCount(), 0);
+    host.Until([this] { return host.QuitCount() == 1; }, 12);
+    EXPECT_FALSE(host.log.Contains("inactivity"));
+}
+
 TEST_F(ScriptedRival, AWinByForfeitIsPaidToAPlayerWhoLeavesBeforeTheFinishWindow) {
     Start();
     host.Back();
