@@ -20,7 +20,7 @@ constexpr double kHintDelaySeconds = 0.5;
 constexpr char kNormalModeText[] =
     "The classic board. Sling adds tiles that fling tokens on and give extra rolls.";
 constexpr char kSlingModeText[] =
-    "Land on a sling to leap 2 tiles on and roll again. A dice tile gives one more roll, then moves.";
+    "Land on a sling » to leap 2 tiles on and roll again. A dice tile gives one more roll, then moves.";
 
 }  // namespace
 
