@@ -61,6 +61,7 @@ void AddNameChange(const Stage& stage) {
 void AddPauseMenu(const Stage& stage) {
     const look::ModalParts modal = stage.Modal({820, 760});
     const auto screen = stage.Adopt<PauseMenuUI>(modal.root);
+    screen->card = modal.card;
     look::Title(modal.card, "Menu");
     const Ref<Object> column = look::Column(modal.card).At(0, -64);
     look::PrimaryButton(column, "Button-Resume", "Resume");

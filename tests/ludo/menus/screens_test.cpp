@@ -254,7 +254,9 @@ TEST_F(ScreensTest, MenusOverTheTableLeadBackToIt) {
     Press({"Button-Pass&Play", "Button-Start", "Button-Settings"});
     EXPECT_FALSE(host.Shows("Button-Logout"));
     Session().CreateVoiceRoom("1");
-    Press({"Button-Back", "Button-Menu", "Button-Sound", "Button-Exit", "Button-No", "Button-Resume"});
+    Press({"Button-Back", "Button-Menu", "Button-Sound", "Button-Exit"});
+    EXPECT_FALSE(host.Shows("Button-Resume"));
+    Press({"Button-No", "Button-Resume"});
     EXPECT_EQ(Settings::GetInt("EnableSounds", 1) + Settings::GetInt("EnableMusic", 1), 0);
     EXPECT_EQ(Count("/Room/LeaveRoom"), 0);
 
