@@ -1,3 +1,5 @@
+#include "ludo/gameplay/hud/prize.h"
+#include "sdk/host/kuv_game_config.h"
 #include "tests/ludo/menus/menus_test.h"
 
 namespace qo::ludo {
@@ -121,6 +123,41 @@ TEST_F(WalletTest, OnlyAStatedBalanceReplacesTheKnownOne) {
         EXPECT_EQ(host.TextOf("Coins"), std::to_string(balance)) << body;
     }
     EXPECT_THAT(Last(kBalance), HasSubstr(R"("type":"0")"));
+}
+
+TEST_F(WalletTest, APlaceIsCheeredWhenItWinsOrIsPaidAndAPaidPlaceKnowsItsCoins) {
+    using utilityScripts::MyGameType;
+    using utilityScripts::PlayerCount;
+    const struct {
+        MyGameType type;
+        int players;
+        bool isTournament;
+        int place;
+        bool isCelebrated;
+        std::optional<int> coins;
+    } cases[] = {
+        {MyGameType::PlayOnline, 2, false, 1, true, 400},
+        {MyGameType::PlayOnline, 2, false, 2, false, std::nullopt},
+        {MyGameType::PlayOnline, 4, false, 2, true, 200},
+        {MyGameType::PlayOnline, 4, false, 3, false, std::nullopt},
+        {MyGameType::PlayWithFriends, 3, false, 2, true, 200},
+        {MyGameType::VsComputer, 4, false, 1, true, std::nullopt},
+        {MyGameType::VsComputer, 4, false, 2, false, std::nullopt},
+        {MyGameType::PlayOnline, 4, true, 1, true, std::nullopt},
+        {MyGameType::PlayOnline, 4, true, 2, false, std::nullopt},
+        {MyGameType::PlayOnline, 4, true, 4, false, std::nullopt},
+    };
+    Session().ChooseFee(2, 200);
+    for (const auto& [type, players, isTournament, place, isCelebrated, coins] : cases) {
+        auto config = std::make_shared<KUVSDK::KUVGameConfig>(*Session().gameConfig);
+        config->player_number = isTournament ? "FOUR" : "";
+        Session().gameConfig = config;
+        Session().gameTypeData.gameType = type;
+        Session().gameTypeData.playerCount = PlayerCount{players};
+        const gameplay::Reward reward = gameplay::RewardOf(place);
+        EXPECT_EQ(reward.isCelebrated, isCelebrated) << players << " " << place << " " << isTournament;
+        EXPECT_EQ(reward.coins, coins) << players << " " << place << " " << isTournament;
+    }
 }
 
 TEST_F(WalletTest, AContestIdStaysOneSegmentOfThePath) {
