@@ -115,6 +115,10 @@ void GamePlayManager::RejoinAndResyncTheRoom() {
     if (auto* online = dynamic_cast<OnlineGameType*>(_gameType.get())) online->RejoinAndResyncTheRoom();
 }
 
+void GamePlayManager::OnRejoinRefused() {
+    if (auto* online = dynamic_cast<OnlineGameType*>(_gameType.get())) online->OnRejoinRefused();
+}
+
 void GamePlayManager::OnTurnStart(const GameStateData& data) {
     _gameStateContext->OnTurnStart(Share(data));
 }

@@ -46,6 +46,8 @@ public:
     void OnPawnKilled(int playerId, int opponentPlayerId, Byte opponentPawnIndex);
     /// Only an online game has a room to go back to.
     void RejoinAndResyncTheRoom();
+    /// The room could not be got back into: the game is over for the local player.
+    void OnRejoinRefused();
 
     // From the game type to the turn machine.
 

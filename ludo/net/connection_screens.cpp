@@ -49,7 +49,7 @@ engine::Routine ConnectionLostPopup::ReconnectAndRejoin() {
         engine::Log::Info("{}",
                           ToOrange(fmt::format("Trying to Reconnect: {}", NameOf(relay->NetworkState()))));
         if (!relay->ReconnectAndRejoin()) {
-            hub->OnPlayerDisconnected(relay->CurrentPlayerActorNo(), gameplay::AbortReason::Inactivity);
+            hub->OnRejoinRefused();
             co_return;
         }
     } else if (relay->IsConnected() && !relay->IsInRoom()) {

@@ -22,6 +22,10 @@ void PauseMenuUI::OnButton(const std::string& buttonName) {
     }
 }
 
+void PauseMenuUI::OnFrame() {
+    card->SetActive(!ScreenFactory::Instance()->GetPanel<ui::GameMenuScreen>()->IsActive());
+}
+
 void PauseMenuUI::ShowSoundState() {
     soundText->SetText(game::GameManager::Instance()->isSoundOn ? "Sound: On" : "Sound: Off");
 }

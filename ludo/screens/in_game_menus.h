@@ -8,9 +8,12 @@ namespace qo::ludo {
 class PauseMenuUI : public ui::Screen {
 public:
     engine::Ref<engine::Label> soundText;
+    /// Put away while the question whether to leave is asked over it.
+    engine::Ref<engine::Object> card;
 
 private:
     void OnEnable() override { ShowSoundState(); }
+    void OnFrame() override;
     void OnButton(const std::string& buttonName) override;
     void ShowSoundState();
 };

@@ -110,7 +110,7 @@ void MainMenuScreen::OnShow() {
 void MainMenuScreen::OnEnable() {
     CoinManager& wallet = *CoinManager::Instance();
     UpdateCoins(wallet.GetCoinsAmount());
-    wallet.OnCoinsAmountChanges.Listen(*this, [this](float amount) {
+    wallet.OnCoinsAmountChanges.Listen(*this, [this](CoinManager::Coins amount) {
         UpdateCoins(amount);
         // The profile shows the record, which was stored before the balance had arrived.
         UserFiles::Save(UserFiles::kUserData, FreshRecord());
@@ -159,7 +159,7 @@ void MainMenuScreen::PlayOverNetwork(MyGameType gameType) {
 UserDetails MainMenuScreen::FreshRecord() {
     UserDetails record = UserFiles::OwnProfile();
     record.username = GameManager::Instance()->userName;
-    record.coin = static_cast<int>(static_cast<std::int64_t>(CoinManager::Instance()->GetCoinsAmount()));
+    record.coin = static_cast<int>(CoinManager::Instance()->GetCoinsAmount());
     return record;
 }
 
@@ -199,7 +199,7 @@ void MainMenuScreen::UpdateCoins() {
     CoinManager::Instance()->GetCoinsAmountReq(session.userID, session.accessToken, session.isGuest, {}, {});
 }
 
-void MainMenuScreen::UpdateCoins(float amount) {
+void MainMenuScreen::UpdateCoins(std::int64_t amount) {
     coinsText->SetText(CoinManager::ToText(amount));
 }
 

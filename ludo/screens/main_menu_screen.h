@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/device/device.h"
 #include "ludo/rest/api_types.h"
 #include "ludo/rest/user_details.h"
@@ -30,7 +32,7 @@ public:
     void OnBackKeyPressed() override;
     /// Asks the wallet's service.
     void UpdateCoins();
-    void UpdateCoins(float amount);
+    void UpdateCoins(std::int64_t amount);
     /// To the host.
     void Exit();
 

@@ -23,6 +23,14 @@ namespace Log = engine::Log;
 constexpr int kSeats = 4;
 constexpr char kInvalidCode[] = "Room code is invalid.";
 
+/// The room's terms, with the prize of its fee row as the set-up screen showed it.
+std::string TermsOf(const GameManager& session) {
+    const char* mode = session.gameTypeData.gameMode == MyGameMode::Sling ? "Sling" : "Normal";
+    const game::GameMatchData* row = session.gameTypeData.FindFeeRow(session.betIndex);
+    if (!row) return fmt::format("{} game. Pay {}", mode, session.betAmount);
+    return fmt::format("{} game. Win {} tokens. Pay {}", mode, row->winningAmount, session.betAmount);
+}
+
 }  // namespace
 
 void MatchMakingScreen::Activate() {
@@ -88,8 +96,7 @@ void MatchMakingScreen::OnJoinRoomSucessful() {
     AdoptRoomTerms();
     GameManager& session = *GameManager::Instance();
     roomCodeText->SetText(session.roomID);
-    const char* mode = session.gameTypeData.gameMode == MyGameMode::Sling ? "Sling" : "Normal";
-    termsText->SetText(fmt::format("{} game. Pay {}", mode, session.betAmount));
+    termsText->SetText(TermsOf(session));
     shareButton->SetInteractable(true);
     Log::Info("[Bet Amount] :: {} , [Available Coins] :: {}", session.betAmount,
               CoinManager::Instance()->GetCoinsAmount());

@@ -49,6 +49,7 @@ void InsufficientCoinsPopup::OnButton(const std::string& buttonName) {
 
 void NameChangePopup::Activate() {
     Screen::Activate();
+    card->SetActive(true);
     DisableErrorMessage();
 }
 
@@ -62,7 +63,9 @@ void NameChangePopup::UpdatePlayerName() {
     if (MyExtensions::CharacterCount(name) < kShortestName) return ShowError(errorMessage, "UsernameInvalid");
 
     const auto report = [self = engine::Ref(this)](const char* outcome) {
-        if (self && self->IsActive()) ShowMessage(outcome, [self] { self->ShowProfileScreen(); });
+        if (!self || !self->IsActive()) return;
+        self->card->SetActive(false);
+        ShowMessage(outcome, [self] { self->ShowProfileScreen(); });
     };
     restapi::RestApiMethods::Instance().UserUpdate(
         restapi::UpdateType::UsernameChange, restapi::RestApiConstants::USER_NAME, name,

@@ -31,6 +31,8 @@ class NameChangePopup : public Screen {
 public:
     engine::Ref<engine::InputField> ip_name;
     engine::Ref<engine::Label> errorMessage;
+    /// Put away while the outcome is told.
+    engine::Ref<engine::Object> card;
 
     using Screen::Activate;
     void Activate() override;

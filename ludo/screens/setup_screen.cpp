@@ -1,6 +1,7 @@
 #include "ludo/screens/setup_screen.h"
 
 #include "engine/device/settings.h"
+#include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "ludo/gameplay/hud/tutorial_manager.h"
 #include "ludo/screens/main_menu_screen.h"
@@ -16,6 +17,10 @@ using game::GameManager;
 using tutorial::TutorialManager;
 
 constexpr double kHintDelaySeconds = 0.5;
+constexpr char kNormalModeText[] =
+    "The classic board. Sling adds tiles that fling tokens on and give extra rolls.";
+constexpr char kSlingModeText[] =
+    "Land on a sling » to leap 2 tiles on and roll again. A dice tile gives one more roll, then moves.";
 
 }  // namespace
 
@@ -27,6 +32,7 @@ void SetupScreen::ActivateFor(MyGameType gameType) {
     session.gameTypeData.gameMode = MyGameMode::Normal;
     session.tokenColorId = gameplay::PlayerColors::Red;
     OnSelectGameType(1);
+    ShowGameMode();
 }
 
 void SetupScreen::OnButton(const std::string& buttonName) {
@@ -42,6 +48,12 @@ void SetupScreen::OnSelectGameMode(int mode) {
     const MyGameMode chosen{mode};
     if (chosen == MyGameMode::Normal || chosen == MyGameMode::Sling)
         GameManager::Instance()->gameTypeData.gameMode = chosen;
+    ShowGameMode();
+}
+
+void SetupScreen::ShowGameMode() {
+    const bool isSling = GameManager::Instance()->gameTypeData.gameMode == MyGameMode::Sling;
+    gameModeText->SetText(isSling ? kSlingModeText : kNormalModeText);
 }
 
 void SetupScreen::OnSelectColor(int colorId) {

@@ -4,8 +4,9 @@
 #include "ludo/session/game_type_data.h"
 
 namespace engine {
+class Label;
 class Toggle;
-}
+}  // namespace engine
 
 namespace qo::ludo::ui {
 
@@ -14,6 +15,8 @@ class SetupScreen : public Screen {
 public:
     /// Switched on at every activation.
     engine::Refs<engine::Toggle> defaultToggles;
+    /// Under the choice of mode: what the chosen one plays like.
+    engine::Ref<engine::Label> gameModeText;
 
     using Screen::Activate;
     void OnBackKeyPressed() override { OnBackButtonClick(); }
@@ -36,6 +39,7 @@ protected:
     void OnButton(const std::string& buttonName) override;
 
 private:
+    void ShowGameMode();
     void OnDisable() override;
     engine::Routine ShowHintSoon();
 };

@@ -101,10 +101,16 @@ void SignUpScreen::OnButton(const std::string& buttonName) {
 
 void SignUpScreen::Submit() {
     if (!engine::Device::IsReachable()) return;
+    if (const std::optional<std::string> problem = FirstProblem()) ShowError(errorMessageText, *problem);
+}
+
+std::optional<std::string> SignUpScreen::FirstProblem() const {
     const std::string& password = passwordInput->Text();
-    const bool isComplete = !emialInput->Text().empty() && CharacterCount(password) >= kShortestPassword &&
-                            password == passwordConfInput->Text();
-    if (!isComplete) ShowError(errorMessageText, "Please check your email and password");
+    if (emialInput->Text().empty()) return "Please enter your email";
+    if (CharacterCount(password) < kShortestPassword)
+        return fmt::format("The password needs at least {} characters", kShortestPassword);
+    if (password != passwordConfInput->Text()) return "The passwords do not match";
+    return std::nullopt;
 }
 
 void SignUpScreen::ShowLoginScreen() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "ludo/rest/responses.h"
 #include "ludo/screens/screen.h"
 #include "ludo/shell/network_interactable_button.h"
@@ -67,6 +70,8 @@ private:
     void OnFrame() override { TintByNetwork(buttons); }
     void OnButton(const std::string& buttonName) override;
     void Submit();
+    /// What the player is to mend first, if anything.
+    std::optional<std::string> FirstProblem() const;
 };
 
 }  // namespace qo::ludo::ui

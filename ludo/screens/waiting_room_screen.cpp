@@ -54,7 +54,7 @@ void WaitingRoomScreen::RegisterToRelayNetworkEvents() {
     RelayGameplayManager::Instance();
     RelayGameplayManager::onMatchMakingDone.Listen(owner, [this](int actor) { OnMatchMakingDone(actor); });
     CoinManager::Instance()->OnCoinsAmountChanges.Listen(
-        owner, [this](float amount) { _topHudCoinCount->SetText(CoinManager::ToText(amount)); });
+        owner, [this](CoinManager::Coins amount) { _topHudCoinCount->SetText(CoinManager::ToText(amount)); });
 }
 
 void WaitingRoomScreen::OnDisable() {

@@ -11,7 +11,7 @@ using KUVSDK::WalletClient;
 
 constexpr char kCoinsKey[] = "CoinsData";
 constexpr char kLivesKey[] = "livesData";
-constexpr float kResetBalance = 500;
+constexpr CoinManager::Coins kResetBalance = 500;
 
 std::function<void(bool)> EitherOf(CoinManager::Callback onSuccess, CoinManager::Callback onFail) {
     return [onSuccess, onFail](bool accepted) {
@@ -84,15 +84,15 @@ std::function<void(bool)> CoinManager::AwaitResult(Callback onSuccess, Callback 
 WalletClient::Done CoinManager::Settling(std::function<void(bool)> done) {
     return [this, done](const WalletClient::Answer& answer) {
         if (answer.balance) {
-            _coins = static_cast<float>(*answer.balance);
+            _coins = *answer.balance;
             OnCoinsAmountChanges.Raise(_coins);
         }
         done(answer.accepted);
     };
 }
 
-std::string CoinManager::ToText(float amount) {
-    return fmt::format("{:.0f}", amount);
+std::string CoinManager::ToText(Coins amount) {
+    return fmt::format("{}", amount);
 }
 
 void CoinManager::SetUpdatedCoins() {
@@ -110,7 +110,8 @@ void CoinManager::AddLives(int count) {
 }
 
 void CoinManager::SaveData() {
-    engine::Settings::SetFloat(kCoinsKey, _coins);
+    // Nothing reads it back, and its type is kept for the files that are already stored.
+    engine::Settings::SetFloat(kCoinsKey, static_cast<float>(_coins));
     engine::Settings::SetInt(kLivesKey, _lives);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -15,9 +16,11 @@ namespace qo::ludo {
 class CoinManager : public AutoSingletonManager<CoinManager> {
 public:
     using Callback = std::function<void()>;
+    /// Whole coins, exactly as the backend states them.
+    using Coins = std::int64_t;
 
     /// Raised with the balance after each accepted fee, payout or balance request.
-    engine::Event<float> OnCoinsAmountChanges;
+    engine::Event<Coins> OnCoinsAmountChanges;
     /// A payout or a tournament result has been accepted for this game.
     bool IsAddedWinAmount = false;
     int cois = 500;
@@ -38,10 +41,10 @@ public:
     /// Makes room for another result. Answers about earlier games still bring their balance.
     void BeginGame();
 
-    float GetCoinsAmount() const { return _coins; }
-    bool IsCoinsAvailable(float requiredCoins) const { return _coins >= requiredCoins; }
+    Coins GetCoinsAmount() const { return _coins; }
+    bool IsCoinsAvailable(Coins requiredCoins) const { return _coins >= requiredCoins; }
     /// A balance as the screens show it: "4900".
-    static std::string ToText(float amount);
+    static std::string ToText(Coins amount);
     void SetUpdatedCoins();
     // Only the backend changes the balance.
     void AddCoins(int /*amount*/) {}
@@ -64,7 +67,7 @@ private:
     std::function<void(bool accepted)> AwaitResult(Callback onSuccess, Callback onFail);
     bool HasResult() const { return IsAddedWinAmount || isResultPending_; }
 
-    float _coins = 0;
+    Coins _coins = 0;
     int _lives = 0;
     bool isResultPending_ = false;
     int gameSerial_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,15 @@ struct GameTypeData {
     std::shared_ptr<gameplay::BaseGameType> baseGameType;
     FeeTable twoPlayersMatchData;
     FeeTable fourPlayersMatchData;
+
+    /// The row of either table that has that id; the ids of the two tables are apart.
+    const GameMatchData* FindFeeRow(int rowId) const {
+        for (const FeeTable* table : {&twoPlayersMatchData, &fourPlayersMatchData}) {
+            const auto row = std::ranges::find(*table, rowId, &GameMatchData::betIndex);
+            if (row != table->end()) return &*row;
+        }
+        return nullptr;
+    }
 };
 
 }  // namespace qo::ludo::game

@@ -64,6 +64,9 @@ Peer::Peer(std::vector<std::string> arguments, const std::filesystem::path& fold
     constexpr int kAnew = O_WRONLY | O_CREAT | O_TRUNC;
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile_.c_str(), kAnew, S_IRUSR | S_IWUSR);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, reportFile_.c_str(), kAnew, S_IRUSR | S_IWUSR);
+    // Not what this process serves on: a listening socket that the child kept would hold its address after
+    // the services here had been stopped, and take their clients' connections.
+    posix_spawn_file_actions_addclosefrom_np(&files, host::lockstep::kDescriptor + 1);
     const int error = posix_spawnp(&process_, argv.front(), &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     if (error != 0) throw std::runtime_error("Cannot start " + arguments.front());

@@ -22,7 +22,10 @@ void GameFinishWindowController::Activate() {
     if (!replayBtn) replayBtn = GetObject().Find("Button-Replay");
     replayBtn->SetActive(!GameManager::Instance()->IsTournament());
     Screen::Activate();
-    gameplay::PlayIfSoundOn(*WinSound, WinSound->clip);
+    // The ranking tells whether there is anything to cheer.
+    trophy->SetActive(false);
+    endParticles->GetObject().SetActive(false);
+    coinsWonText->GetObject().SetActive(false);
     for (const engine::Ref<engine::Object>& frame : AvatarsMain) frame->SetActive(false);
 }
 
@@ -32,6 +35,7 @@ void GameFinishWindowController::SetWinners(const std::vector<int>& winnersId) {
     const bool sharesDevice =
         GameManager::Instance()->gameTypeData.gameType == utilityScripts::MyGameType::PassAndPlay;
 
+    std::optional<int> ownPlace;
     for (size_t place = 0; place < std::min(winnersId.size(), AvatarsMain.size()); ++place) {
         const networking::UserPtr user = room.GetUserById(winnersId[place]);
         if (!user) continue;
@@ -44,8 +48,25 @@ void GameFinishWindowController::SetWinners(const std::vector<int>& winnersId) {
         const int pos = static_cast<int>(place) + 1;
         headline->SetText(pos == 1 ? "You win!" : "You came " + gameplay::OrdinalOf(pos));
         Names[place]->color = look::kGold;
+        ownPlace = pos;
         UpdatePlayerRank(pos);
     }
+
+    // On a shared device somebody at it has always won.
+    if (sharesDevice) return Celebrate(true);
+    const gameplay::Reward reward = ownPlace ? gameplay::RewardOf(*ownPlace) : gameplay::Reward{};
+    if (reward.coins) {
+        coinsWonText->SetText(fmt::format("+{}", *reward.coins));
+        coinsWonText->GetObject().SetActive(true);
+    }
+    Celebrate(reward.isCelebrated);
+}
+
+void GameFinishWindowController::Celebrate(bool isCelebrated) {
+    trophy->SetActive(isCelebrated);
+    endParticles->GetObject().SetActive(isCelebrated);
+    headline->color = isCelebrated ? look::kGold : look::kText;
+    gameplay::PlayIfSoundOn(*WinSound, isCelebrated ? WinSound->clip : finishClip);
 }
 
 void GameFinishWindowController::UpdatePlayerRank(int pos) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/audio/sound.h"
 #include "ludo/screens/screen.h"
 
 namespace engine {
@@ -28,8 +29,12 @@ public:
     engine::Refs<KUVSDK::WebImage> AvatarsImage;
     engine::Refs<engine::Label> Names;
     engine::Ref<engine::Label> headline;
+    /// Shown, with the particles and the win sound, only for a place that wins or is paid.
+    engine::Ref<engine::Object> trophy;
+    engine::Ref<engine::Label> coinsWonText;
     engine::Ref<engine::ParticleEmitter> endParticles;
     engine::Ref<engine::Speaker> WinSound;
+    engine::Sound finishClip;
     engine::Ref<NetworkInteractableButton> networkButton;
     engine::Ref<engine::Object> replayBtn;
 
@@ -46,6 +51,8 @@ public:
     void DisableParticleEffects();
 
 private:
+    /// A win is cheered; any other place ends quietly.
+    void Celebrate(bool isCelebrated);
     void OnButton(const std::string& buttonName) override;
     void OnFrame() override;
 

@@ -147,6 +147,20 @@ void GamePlayUiManager::KickOutWindowExit() {
     LeaveGame(false);
 }
 
+void GamePlayUiManager::LeaveForLostConnection() {
+    if (_isLeaving) return;
+    TutorialManager::Instance()->DisableTutorial();
+    kickOutWindow->SetActive(false);
+    lostConnectionWindow->SetActive(true);
+    // A table that nobody can play on any more is not left standing, should the player look away.
+    After(lostConnectionNoticeSeconds, [this] { LostConnectionWindowExit(); });
+}
+
+void GamePlayUiManager::LostConnectionWindowExit() {
+    lostConnectionWindow->SetActive(false);
+    LeaveGame(false);
+}
+
 engine::Routine GamePlayUiManager::LeaveRoutine(AbortReason abortReason) {
     if (leavingGamePopup->IsActive()) co_return;
     leavingGameText->SetText(Explain(abortReason));
@@ -168,7 +182,7 @@ void GamePlayUiManager::UpdateCoinCount() {
     CoinManager::Instance()->GetCoinsAmountReq(session.userID, session.accessToken, session.isGuest, {}, {});
 }
 
-void GamePlayUiManager::UpdateCoins(float amount) {
+void GamePlayUiManager::UpdateCoins(std::int64_t amount) {
     coinsCountText->SetText(CoinManager::ToText(amount));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     engine::Ref<engine::Label> leavingGameText;
     engine::Ref<engine::Object> kickOutWindow;
     engine::Ref<engine::Label> kickOutText;
+    /// Says that the game could not be rejoined.
+    engine::Ref<engine::Object> lostConnectionWindow;
+    float lostConnectionNoticeSeconds = 8;
 
     /// Shows the finish window after a moment. `winners` is the whole ranking.
     void OnGameComplete(std::vector<int> winners);
@@ -34,6 +38,9 @@ public:
     /// Tells the local player why they were dropped, and waits for a tap.
     void LeaveTheGame(AbortReason abortReason);
     void KickOutWindowExit();
+    /// Says that the connection to the game is lost for good, and leaves at a tap or after a while.
+    void LeaveForLostConnection();
+    void LostConnectionWindowExit();
     /// Tells the same, and leaves by itself.
     engine::Routine LeaveRoutine(AbortReason abortReason);
     void Exit();
@@ -41,7 +48,7 @@ public:
     void OnAbandonedGame(int actorNo, AbortReason reason);
 
     void UpdateCoinCount();
-    void UpdateCoins(float amount);
+    void UpdateCoins(std::int64_t amount);
     void UpdateCrystalCount();
     /// "999", "1K", "1M".
     static std::string ConvertNumber(int num);

@@ -5,6 +5,20 @@
 
 namespace qo::ludo::gameplay {
 
+namespace {
+
+/// A place that a game with an entry fee pays: the first, and in a game of three or four also the second.
+bool IsPaidPlace(int place) {
+    using utilityScripts::MyGameType;
+    const game::GameManager& session = *game::GameManager::Instance();
+    const MyGameType type = session.gameTypeData.gameType;
+    const bool hadFee = type == MyGameType::PlayOnline || type == MyGameType::PlayWithFriends;
+    const int paidPlaces = static_cast<int>(session.gameTypeData.playerCount) > 2 ? 2 : 1;
+    return !session.IsTournament() && hadFee && place >= 1 && place <= paidPlaces;
+}
+
+}  // namespace
+
 std::string OrdinalOf(int place) {
     switch (place) {
         case 1: return "1st";
@@ -14,8 +28,18 @@ std::string OrdinalOf(int place) {
     }
 }
 
+Reward RewardOf(int place) {
+    Reward reward{.isCelebrated = place == 1 || IsPaidPlace(place)};
+    if (!IsPaidPlace(place)) return reward;
+    // The winner takes the prize of the fee row, and a second place that is paid has its fee back.
+    const game::GameManager& session = *game::GameManager::Instance();
+    const game::GameMatchData* row = session.gameTypeData.FindFeeRow(session.betIndex);
+    if (place == 1 && row) reward.coins = row->winningAmount;
+    if (place == 2) reward.coins = session.betAmount;
+    return reward;
+}
+
 void ClaimPrize(int place) {
-    using utilityScripts::MyGameType;
     const game::GameManager& session = *game::GameManager::Instance();
     CoinManager& wallet = *CoinManager::Instance();
     if (session.IsTournament()) {
@@ -23,13 +47,9 @@ void ClaimPrize(int place) {
                                   session.isGuest, {}, {});
         return;
     }
-
-    const MyGameType type = session.gameTypeData.gameType;
-    const bool hadFee = type == MyGameType::PlayOnline || type == MyGameType::PlayWithFriends;
-    const int playerCount = static_cast<int>(session.gameTypeData.playerCount);
-    const int paidPlaces = playerCount > 2 ? 2 : 1;
-    if (!hadFee || place < 1 || place > paidPlaces) return;
-    wallet.AddCoinsReq(session.userID, session.accessToken, session.betIndex, place, playerCount, {}, {});
+    if (!IsPaidPlace(place)) return;
+    wallet.AddCoinsReq(session.userID, session.accessToken, session.betIndex, place,
+                       static_cast<int>(session.gameTypeData.playerCount), {}, {});
 }
 
 }  // namespace qo::ludo::gameplay

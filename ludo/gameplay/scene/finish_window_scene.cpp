@@ -72,14 +72,17 @@ Ref<GameFinishWindowController> AddFinishWindow(Ref<Object> canvas) {
         look::Scrim(canvas, "GameFinishWindow").Tinted(look::kScrim.WithAlpha(0.93f)).Hidden();
     const auto window = root->Add<GameFinishWindowController>();
     window->WinSound = AddSpeaker(root, "look/win");
+    window->finishClip = engine::Sound("look/lose");
     window->endParticles =
-        look::Area(root, "Confetti", {}).At(0, 600)->Add<engine::ParticleEmitter>(FallingConfetti());
+        look::Area(root, "Confetti", {}).At(0, 600).Hidden()->Add<engine::ParticleEmitter>(FallingConfetti());
 
     const Ref<Object> content = look::Column(root, {}, 22).Named("Content");
-    const auto trophy = look::Area(content, "Trophy", {400, 300});
+    const auto trophy = look::Area(content, "Trophy", {400, 300}).Hidden();
     look::Sunburst(trophy, 640);
     look::Picture(trophy, "look/trophy", Vec2{300});
+    window->trophy = trophy;
     window->headline = look::Number(content, "Game over", 104).Sized(900, 150).Named("Headline");
+    window->coinsWonText = look::CoinAmount(content, "", {360, 100}).Named("CoinsWon").TextSize(56).Hidden();
     for (size_t index = 0; index < kPlaceColors.size(); ++index) AddPlace(*window, content, index);
 
     look::Area(content, "Gap", {10, 10});

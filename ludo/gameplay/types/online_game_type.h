@@ -56,6 +56,9 @@ public:
 
     /// Gets back into the room if need be, and then rebuilds the table.
     void RejoinAndResyncTheRoom();
+    /// The way back into the room is closed, so the game is over for the local player, for want of a
+    /// connection and not of a move.
+    void OnRejoinRefused();
 
     // For replies of the Ludo backend.
     void OnRoomUpdateSuccess(const restapi::RoomUpdateResponse& response);

@@ -4,6 +4,7 @@
 #include "framework/text/string_color_extension.h"
 #include "ludo/framework/screen_factory.h"
 #include "ludo/gameplay/gameplay_manager.h"
+#include "ludo/gameplay/hud/gameplay_ui_manager.h"
 #include "ludo/gameplay/seats/player.h"
 #include "ludo/gameplay/seats/player_manager.h"
 #include "ludo/gameplay/types/online_game_type.h"
@@ -138,7 +139,7 @@ void OnlineGameType::RejoinAndResyncTheRoom() {
         const engine::PeerState state = _RelayManager->NetworkState();
         if (state == engine::PeerState::Disconnected || state == engine::PeerState::Disconnecting) {
             Log::Info("{}", ToRed("Player Already Disconnected "));
-            return OnDisconnected(DisconnectCause::ByClient);
+            return OnRejoinRefused();
         }
     }
     if (_RelayManager->IsInRoom() && !CheckAndSwitchMasterClient()) ResyncPlayerState(GetResyncData());
@@ -167,7 +168,19 @@ void OnlineGameType::OnJoinRoomSuccessfulEvent() {
 
 void OnlineGameType::OnJoinRoomFailedEvent(wire::rooms::Failure code, const std::string& msg) {
     Log::Info("OnJoinRoomFailedEvent {} {}", static_cast<int>(code), msg);
-    OnDisconnected(DisconnectCause::ByClient);
+    OnRejoinRefused();
+}
+
+void OnlineGameType::OnRejoinRefused() {
+    HideLoadingScreen();
+    if (_isGameCompleted || std::exchange(_hasDroppedOut, true)) return;
+    PauseTable();
+    // Its panels offer a way back that is no longer there.
+    ReConnectionPanel& watchdog = *ReConnectionPanel::Instance;
+    watchdog.StopCheckingConnection();
+    watchdog.ToggleReconnection(false);
+    watchdog.ToggleWaitingForStableConnection(false);
+    GamePlayUiManager::Instance()->LeaveForLostConnection();
 }
 
 void OnlineGameType::OnDisconnected(DisconnectCause cause) {

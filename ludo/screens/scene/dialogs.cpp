@@ -49,6 +49,7 @@ void AddNameChange(const Stage& stage) {
     const Ref<Object> root = look::Backdrop(stage.canvas);
     const auto screen = stage.Adopt<NameChangePopup>(root);
     const look::ModalParts modal = look::Modal(root, "Dialog", {900, 640});
+    screen->card = modal.root;
     look::Title(modal.card, "Change Name");
     screen->ip_name = look::TextField(modal.card, "Input-Name", "New name", {780, 132}).At(0, 60);
     screen->ip_name->maxLength = kLongestName;
@@ -60,6 +61,7 @@ void AddNameChange(const Stage& stage) {
 void AddPauseMenu(const Stage& stage) {
     const look::ModalParts modal = stage.Modal({820, 760});
     const auto screen = stage.Adopt<PauseMenuUI>(modal.root);
+    screen->card = modal.card;
     look::Title(modal.card, "Menu");
     const Ref<Object> column = look::Column(modal.card).At(0, -64);
     look::PrimaryButton(column, "Button-Resume", "Resume");

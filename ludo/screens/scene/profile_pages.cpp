@@ -7,15 +7,35 @@ namespace {
 
 const Vec2 kProfileSize{kCardWidth, 1440};
 
-Ref<Label> Statistic(Ref<Object> grid, std::string caption) {
-    const Ref<Object> tile = look::Plate(grid, caption, {292, 196}, look::kTile);
+Ref<Label> Statistic(Ref<Object> line, std::string caption) {
+    const Ref<Object> tile = look::Plate(line, caption, {292, 196}, look::kTile);
     const auto value = look::Heading(tile, "0", {268, 80}).TextSize(60).At(0, 30);
     look::Caption(tile, std::move(caption), {276, 52}).At(0, -46);
     return value;
 }
 
-/// Fills a card of kProfileSize, and gives the grid of its statistics.
-Ref<Object> AddProfile(Ref<Object> card, ProfileScreen& screen) {
+/// Tiles of statistics, three to a line; a shorter last line stands in the middle.
+class StatisticTiles {
+public:
+    explicit StatisticTiles(Ref<Object> card)
+        : lines_(look::Column(card, {}, kTileGap).At(anchor::kBottom, {0, 364})) {}
+
+    Ref<Label> Add(std::string caption) {
+        if (count_++ % kPerLine == 0) line_ = look::Row(lines_, {}, kTileGap);
+        return Statistic(line_, std::move(caption));
+    }
+
+private:
+    static constexpr int kPerLine = 3;
+    static constexpr float kTileGap = 22;
+
+    Ref<Object> lines_;
+    Ref<Object> line_;
+    int count_ = 0;
+};
+
+/// Fills a card of kProfileSize, and gives its statistics, to which more may be added.
+StatisticTiles AddProfile(Ref<Object> card, ProfileScreen& screen) {
     screen.profilePicture = look::Avatar(card, 300, look::kGold).Dock(anchor::kTop, {0, 48});
     screen.playerName =
         look::Title(card, "").Named("ProfileName").Sized(640, 100).Dock(anchor::kTop, {0, 364});
@@ -31,24 +51,24 @@ Ref<Object> AddProfile(Ref<Object> card, ProfileScreen& screen) {
     crystals->picture = engine::Sprite("ludo/crystal");
     screen.crystalsCountText = crystals;
 
-    const Ref<Object> grid = look::Grid(card, 3, {}, 22).At(anchor::kBottom, {0, 364});
-    screen.totalGamesText = Statistic(grid, "Games");
-    screen.totalWinsText = Statistic(grid, "Wins");
-    screen.winRateText = Statistic(grid, "Win rate");
-    screen.killCountText = Statistic(grid, "Kills");
-    screen.totalEventText = Statistic(grid, "Events");
-    screen.eventWinsText = Statistic(grid, "Event wins");
-    screen.twoPlayerWinsText = Statistic(grid, "2-player wins");
-    screen.fourPlayerWinsText = Statistic(grid, "4-player wins");
-    return grid;
+    StatisticTiles tiles(card);
+    screen.totalGamesText = tiles.Add("Games");
+    screen.totalWinsText = tiles.Add("Wins");
+    screen.winRateText = tiles.Add("Win rate");
+    screen.killCountText = tiles.Add("Kills");
+    screen.totalEventText = tiles.Add("Events");
+    screen.eventWinsText = tiles.Add("Event wins");
+    screen.twoPlayerWinsText = tiles.Add("2-player wins");
+    screen.fourPlayerWinsText = tiles.Add("4-player wins");
+    return tiles;
 }
 
 void AddPlayerProfile(const Stage& stage) {
     const look::PageParts page = stage.Page("Profile");
     const auto screen = stage.Adopt<PlayerProfileScreen>(page.root);
     const Ref<Object> card = look::Card(page.content, "Card", kProfileSize).Dock(anchor::kTop, {0, 24});
-    const Ref<Object> grid = AddProfile(card, *screen);
-    screen->threePlayerWinsText = Statistic(grid, "3-player wins");
+    StatisticTiles tiles = AddProfile(card, *screen);
+    screen->threePlayerWinsText = tiles.Add("3-player wins");
     screen->fourPlayerWinsText->GetObject().Parent()->MoveToFront();
     look::IconButton(card, "Button-EditAvatar", "photo_camera", look::kSky).At(anchor::kTop, {150, -290});
     screen->editNameButton = look::IconButton(card, "Button-EditName", "edit").At(anchor::kTop, {392, -414});

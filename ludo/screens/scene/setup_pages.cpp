@@ -11,6 +11,8 @@ using Toggles = engine::Refs<Toggle>;
 constexpr float kHeadingHeight = 84;
 constexpr float kSectionFoot = 28;
 constexpr float kSectionGap = 20;
+/// Two lines of a caption, and the gap above them.
+constexpr float kModeTextHeight = 92;
 constexpr int kLongestName = 14;
 constexpr int kCodeDigits = 5;
 
@@ -37,17 +39,22 @@ Ref<Object> Section(Ref<Object> column, std::string heading, float height = look
     return look::Area(card, "Body", {kInnerWidth, height}).Dock(anchor::kBottom, {0, kSectionFoot});
 }
 
-/// One of `options` is on, at first the first. `choose` gets its place, from 0.
-Toggles Choice(Ref<Object> column, std::string heading, const std::vector<Option>& options,
-               Ref<SetupScreen> screen, std::function<void(int)> choose) {
+/// One of `options` is on, at first the first, at the top of `body`. `choose` gets its place, from 0.
+Toggles ChoiceIn(Ref<Object> body, const std::vector<Option>& options, Ref<SetupScreen> screen,
+                 std::function<void(int)> choose) {
     std::vector<std::string> texts;
     for (const Option& option : options) texts.push_back(option.text);
-    const auto bar = look::Segments(Section(column, std::move(heading)), "Options", texts,
-                                    {kInnerWidth, look::kTouchSize});
+    const auto bar =
+        look::Segments(body, "Options", texts, {kInnerWidth, look::kTouchSize}).Dock(anchor::kTop);
     for (size_t i = 0; i < options.size(); ++i) bar->toggles[i]->GetObject().SetName(options[i].toggleName);
     bar->Changed.Listen(*screen, std::move(choose));
     screen->defaultToggles.push_back(bar->toggles.front());
     return bar->toggles;
+}
+
+Toggles Choice(Ref<Object> column, std::string heading, const std::vector<Option>& options,
+               Ref<SetupScreen> screen, std::function<void(int)> choose) {
+    return ChoiceIn(Section(column, std::move(heading)), options, screen, std::move(choose));
 }
 
 Toggles PlayerCountChoice(Ref<Object> column, Ref<SetupScreen> screen, std::initializer_list<int> counts) {
@@ -58,19 +65,24 @@ Toggles PlayerCountChoice(Ref<Object> column, Ref<SetupScreen> screen, std::init
                   [screen](int index) { screen->OnSelectGameType(index + 1); });
 }
 
+/// With a line under it that tells what the chosen mode plays like.
 Toggles ModeChoice(Ref<Object> column, Ref<SetupScreen> screen) {
-    return Choice(column, "Game mode", {{"Toggle-Normal", "Normal"}, {"Toggle-Sling", "Sling"}}, screen,
-                  [screen](int index) { screen->OnSelectGameMode(index + 1); });
+    const Ref<Object> body = Section(column, "Game mode", look::kTouchSize + kModeTextHeight);
+    const Toggles toggles = ChoiceIn(body, {{"Toggle-Normal", "Normal"}, {"Toggle-Sling", "Sling"}}, screen,
+                                     [screen](int index) { screen->OnSelectGameMode(index + 1); });
+    screen->gameModeText =
+        look::Caption(body, "", {kInnerWidth, kModeTextHeight}).Named("GameModeText").Dock(anchor::kBottom);
+    return toggles;
 }
 
 void ColorChoice(Ref<Object> column, Ref<SetupScreen> screen) {
-    const Vec2 tileSize{209, 200};
+    const Vec2 tileSize{209, 184};
     const Ref<Object> row = look::Row(Section(column, "Your colour", tileSize.y));
     const auto group = row->Add<engine::ToggleGroup>();
     for (int id = 0; id < gameplay::kColorCount; ++id) {
         const auto color = static_cast<gameplay::PlayerColors>(id);
         const auto tile = look::ChoiceTile(row, fmt::format("Toggle-{}", NameOf(color)), "", tileSize, group);
-        look::Picture(tile, PawnPictureName(color), Vec2{164});
+        look::Picture(tile, PawnPictureName(color), Vec2{150});
         tile->Changed.Listen(*screen, [screen, id](bool on) {
             if (on) screen->OnSelectColor(id);
         });

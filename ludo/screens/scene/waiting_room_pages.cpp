@@ -67,12 +67,13 @@ void AddPrivateRoom(const Stage& stage) {
     const auto screen = stage.Adopt<MatchMakingScreen>(page.root);
     AddSeats(page, *screen, -95, "Waiting...").lives->GetObject().SetActive(false);
 
-    const Ref<Object> card = look::Card(page.content, "Invitation", {kCardWidth, 270}).At(0, 505);
-    look::Caption(card, "Room code", {600, 52}).TextSize(40).At(-150, 90);
-    screen->roomCodeText = look::Number(card, "", 104).Named("RoomCode").Tinted(look::kGold).At(-150, 4);
-    screen->termsText = look::Caption(card, "", {600, 52}).Named("Terms").At(-150, -88);
+    const Ref<Object> card = look::Card(page.content, "Invitation", {kCardWidth, 320}).At(0, 505);
+    look::Caption(card, "Room code", {600, 52}).TextSize(40).At(-150, 112);
+    screen->roomCodeText = look::Number(card, "", 104).Named("RoomCode").Tinted(look::kGold).At(-150, 26);
     screen->shareButton = look::ColorButton(card, "Button-Share", "Share", look::kSky, {290, 132}, "share")
-                              .Dock(anchor::kRight, {40, 0});
+                              .Dock(anchor::kRight, {40, 40});
+    // The whole width, since it names the prize as well as the fee.
+    screen->termsText = look::Caption(card, "", {kInnerWidth, 56}).Named("Terms").TextSize(40).At(0, -108);
 
     screen->buttonGroup = look::Layer(page.content, "HostButtons");
     screen->startGameButton = StartButton(screen->buttonGroup, "Start");

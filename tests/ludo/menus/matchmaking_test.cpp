@@ -184,6 +184,7 @@ TEST_F(Matchmaking, APrivateRoomStartsWithThoseWhoAreStillThere) {
     const std::string code = host.TextOf("RoomCode");
     EXPECT_THAT(code, testing::MatchesRegex("[1-9][0-9]{4}"));
     EXPECT_THAT(host.Calls("share"), ElementsAre(HasSubstr("To Start game enter Room code " + code)));
+    EXPECT_EQ(host.TextOf("Terms"), "Normal game. Win 400 tokens. Pay 200");
     EXPECT_FALSE(host.CanTap("Button-Start"));
 
     RoomClient& early = Join("Early");
@@ -213,7 +214,7 @@ TEST_F(Matchmaking, AFriendPlaysByTheRoomsTermsAndCanComeBack) {
     EnterCode("24680");
     Back();
     EnterCode("24680");
-    EXPECT_EQ(host.TextOf("Terms"), "Sling game. Pay 300");
+    EXPECT_EQ(host.TextOf("Terms"), "Sling game. Win 600 tokens. Pay 300");
     EXPECT_TRUE(host.Shows("Hosting"));
     EXPECT_FALSE(host.CanTap("Button-Start"));
     master.SetRoomProperties({{"trno", IntArray{1, 2}}, {"pi", 1}});

@@ -2,11 +2,13 @@
 #include "engine/device/settings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
 #include "framework/io/base64.h"
 #include "framework/io/v_file_handler.h"
 #include "ludo/screens/menu_popups.h"
 #include "ludo/screens/message_popups.h"
 #include "ludo/screens/offline_setup_screens.h"
+#include "ludo/screens/sign_in_forms.h"
 #include "ludo/session/avatar_controller.h"
 #include "ludo/session/user_files.h"
 #include "ludo/shell/audio_manager.h"
@@ -82,6 +84,22 @@ TEST_F(ScreensTest, TheFeeStaysWithinItsTableAndStartsOverWithThePlayerCount) {
     Press({"Button-Buy", "Button-PlayOnline"});
     EXPECT_EQ(Session().betIndex, 1);
     EXPECT_EQ(Session().requiredPlayers, 2);
+}
+
+TEST_F(ScreensTest, EverySetupScreenTellsWhatTheChosenModePlaysLike) {
+    OpenMenu();
+    for (const char* setup :
+         {"Button-PlayOnline", "Button-PlayWithFriends", "Button-VsComputer", "Button-Pass&Play"}) {
+        Press({setup});
+        EXPECT_THAT(host.TextOf("GameModeText"), HasSubstr("Sling adds")) << setup;
+        Press({"Toggle-Sling"});
+        EXPECT_THAT(host.TextOf("GameModeText"), HasSubstr("leap 2 tiles on and roll again")) << setup;
+        Back();
+        // Each visit starts over with the normal mode, and says so.
+        Press({setup});
+        EXPECT_THAT(host.TextOf("GameModeText"), HasSubstr("Sling adds")) << setup;
+        Back();
+    }
 }
 
 TEST_F(ScreensTest, WithoutANetworkOnlineScreensSaySoAndLeadToTheMenu) {
@@ -166,12 +184,43 @@ TEST_F(ScreensTest, AGuestSignsInAfterALogoutAndCanChangeTheName) {
     host.Services().AddFault({Service::Backend, "/user/update"});
     Press({"Button-Change"});
     EXPECT_TRUE(host.Shows("Name Change Failed"));
+    EXPECT_FALSE(host.Shows("Input-Name"));
     Back();
     EXPECT_NE(host.TextOf("ProfileName"), "Robin");
     Press({"Button-EditName", "Button-Change"});
     EXPECT_TRUE(host.Shows("Name Change Success"));
+    EXPECT_FALSE(host.Shows("Input-Name"));
     Back();
     EXPECT_EQ(host.TextOf("ProfileName"), "Robin");
+    Press({"Button-EditName"});
+    EXPECT_TRUE(host.CanTap("Input-Name"));
+}
+
+TEST_F(ScreensTest, TheSignUpFormNamesWhatIsWrongFirst) {
+    const struct {
+        const char* email;
+        const char* password;
+        const char* confirmation;
+        const char* problem;
+    } cases[] = {
+        {"", "secret", "secret", "Please enter your email"},
+        {"", "", "", "Please enter your email"},
+        {"sam@movra.test", "ab", "ab", "The password needs at least 3 characters"},
+        {"sam@movra.test", "abc", "abd", "The passwords do not match"},
+        {"sam@movra.test", "abc", "abc", ""},
+    };
+    OpenMenu();
+    Press({"Button-Settings", "Button-Logout", "Button-SignUp"});
+    const engine::Ref<ui::SignUpScreen> form = host.Find<ui::SignUpScreen>();
+    for (const auto& [email, password, confirmation, problem] : cases) {
+        form->emialInput->SetText(email);
+        form->passwordInput->SetText(password);
+        form->passwordConfInput->SetText(confirmation);
+        Press({"Button-SignUp"});
+        EXPECT_EQ(form->errorMessageText->Text(), problem) << email << " " << password << " " << confirmation;
+        host.Wait(2);
+        EXPECT_EQ(form->errorMessageText->Text(), "");
+    }
 }
 
 TEST_F(ScreensTest, TheBackKeyAsksBeforeQuittingAndTheExitButtonReturnsToTheHost) {
@@ -205,7 +254,9 @@ TEST_F(ScreensTest, MenusOverTheTableLeadBackToIt) {
     Press({"Button-Pass&Play", "Button-Start", "Button-Settings"});
     EXPECT_FALSE(host.Shows("Button-Logout"));
     Session().CreateVoiceRoom("1");
-    Press({"Button-Back", "Button-Menu", "Button-Sound", "Button-Exit", "Button-No", "Button-Resume"});
+    Press({"Button-Back", "Button-Menu", "Button-Sound", "Button-Exit"});
+    EXPECT_FALSE(host.Shows("Button-Resume"));
+    Press({"Button-No", "Button-Resume"});
     EXPECT_EQ(Settings::GetInt("EnableSounds", 1) + Settings::GetInt("EnableMusic", 1), 0);
     EXPECT_EQ(Count("/Room/LeaveRoom"), 0);
 

@@ -1,3 +1,5 @@
+#include "ludo/gameplay/hud/prize.h"
+#include "sdk/host/kuv_game_config.h"
 #include "tests/ludo/menus/menus_test.h"
 
 namespace qo::ludo {
@@ -99,7 +101,7 @@ TEST_F(WalletTest, OnlyAStatedBalanceReplacesTheKnownOne) {
         int status;
         const char* body;
         const char* outcome;
-        float balance;
+        std::int64_t balance;
     } cases[] = {
         {200, R"({"status":true,"data":{}})", "read", 5000},
         {200, R"({"status":true,"data":{"qo_tokens":"plenty"}})", "read", 5000},
@@ -108,6 +110,8 @@ TEST_F(WalletTest, OnlyAStatedBalanceReplacesTheKnownOne) {
         {500, R"({"status":true,"data":{"qo_tokens":7}})", "failed", 5000},
         {200, R"({"status":true,"data":{"qo_tokens":"70"}})", "read", 70},
         {200, R"({"status":true,"data":{"qo_tokens":0}})", "read", 0},
+        // Beyond what a float holds exactly.
+        {200, R"({"status":true,"data":{"qo_tokens":123456789}})", "read", 123456789},
     };
     for (const auto& [status, body, outcome, balance] : cases) {
         outcomes.clear();
@@ -116,8 +120,44 @@ TEST_F(WalletTest, OnlyAStatedBalanceReplacesTheKnownOne) {
         Settle();
         EXPECT_THAT(outcomes, ElementsAre(outcome)) << body;
         EXPECT_EQ(Wallet().GetCoinsAmount(), balance) << body;
+        EXPECT_EQ(host.TextOf("Coins"), std::to_string(balance)) << body;
     }
     EXPECT_THAT(Last(kBalance), HasSubstr(R"("type":"0")"));
+}
+
+TEST_F(WalletTest, APlaceIsCheeredWhenItWinsOrIsPaidAndAPaidPlaceKnowsItsCoins) {
+    using utilityScripts::MyGameType;
+    using utilityScripts::PlayerCount;
+    const struct {
+        MyGameType type;
+        int players;
+        bool isTournament;
+        int place;
+        bool isCelebrated;
+        std::optional<int> coins;
+    } cases[] = {
+        {MyGameType::PlayOnline, 2, false, 1, true, 400},
+        {MyGameType::PlayOnline, 2, false, 2, false, std::nullopt},
+        {MyGameType::PlayOnline, 4, false, 2, true, 200},
+        {MyGameType::PlayOnline, 4, false, 3, false, std::nullopt},
+        {MyGameType::PlayWithFriends, 3, false, 2, true, 200},
+        {MyGameType::VsComputer, 4, false, 1, true, std::nullopt},
+        {MyGameType::VsComputer, 4, false, 2, false, std::nullopt},
+        {MyGameType::PlayOnline, 4, true, 1, true, std::nullopt},
+        {MyGameType::PlayOnline, 4, true, 2, false, std::nullopt},
+        {MyGameType::PlayOnline, 4, true, 4, false, std::nullopt},
+    };
+    Session().ChooseFee(2, 200);
+    for (const auto& [type, players, isTournament, place, isCelebrated, coins] : cases) {
+        auto config = std::make_shared<KUVSDK::KUVGameConfig>(*Session().gameConfig);
+        config->player_number = isTournament ? "FOUR" : "";
+        Session().gameConfig = config;
+        Session().gameTypeData.gameType = type;
+        Session().gameTypeData.playerCount = PlayerCount{players};
+        const gameplay::Reward reward = gameplay::RewardOf(place);
+        EXPECT_EQ(reward.isCelebrated, isCelebrated) << players << " " << place << " " << isTournament;
+        EXPECT_EQ(reward.coins, coins) << players << " " << place << " " << isTournament;
+    }
 }
 
 TEST_F(WalletTest, AContestIdStaysOneSegmentOfThePath) {

@@ -1,6 +1,8 @@
 // Games against a bare room client, which sends exactly what a case needs and when.
 
+#include "engine/render/particles.h"
 #include "engine/ui/image.h"
+#include "ludo/gameplay/hud/game_finish_window_controller.h"
 #include "ludo/gameplay/rules/global_constants.h"
 #include "ludo/gameplay/seats/player_timer.h"
 #include "tests/ludo/online/online_test.h"
@@ -50,6 +52,9 @@ protected:
     }
     void SendMove(int actor, Byte pawn, Byte tile, Byte value, bool isAutoplay = false) {
         Send(17, Array{actor, pawn, tile, isAutoplay, value});
+    }
+    static bool IsThrowingConfetti() {
+        return engine::Scene::Find<controller::GameFinishWindowController>()->endParticles->IsPlaying();
     }
     void MakeMaster(int actor) {
         rival->SetMaster(actor);
@@ -115,6 +120,51 @@ TEST_F(ScriptedRival, AWinnerWithTheLocalPlayersAccountIdEarnsThatPlayerNothing)
     host.Until("You came 2nd", 5);
     host.Wait(1);
     EXPECT_THAT(Requests("add-coins"), IsEmpty());
+}
+
+TEST_F(ScriptedRival, OnlyAWinOrAPaidPlaceIsCheeredAndAPaidPlaceShowsItsCoins) {
+    Start();
+    StartTurnOn({{1, kAllInBase}, {2, {H, H, H, 55}}}, 2);
+    SendRoll(2, 1);
+    SendMove(2, 3, H, 1);
+    host.Until("You came 2nd", 5);
+    host.Wait(1);
+    EXPECT_FALSE(host.Shows("Trophy") || IsThrowingConfetti() || host.Shows("CoinsWon"));
+    host.Tap("Button-Leave");
+
+    host.Until(kPlayOnline, 5);
+    host.Wait(1);
+    host.Tap(kPlayOnline);
+    host.Run(R"(wait 0.6
+                tap "Button-Plus"
+                tap "Button-Start")");
+    Start();
+    StartTurnOn({{1, {H, H, H, 55}}, {2, kAllInBase}}, 1);
+    Move(1, 1, 3);
+    host.Until("You win!", 5);
+    host.Wait(1);
+    EXPECT_TRUE(host.Shows("Trophy") && IsThrowingConfetti());
+    EXPECT_EQ(host.TextOf("CoinsWon"), "+400");
+}
+
+TEST_F(ScriptedRival, ATournamentsLastPlaceIsNotCheered) {
+    host.Start("ludo", {"player_number=FOUR", "game_type=NORMAL", "ContestId=cup"});
+    host.Until([] { return Relay().IsInRoom(); }, 10);
+    std::vector<engine::RoomClient*> rivals{&AddRival(), &AddRival(), &AddRival()};
+    host.Until("Dice 1", 10);
+    const wire::IntArray order = Room().GetPlayerTurnOrder();
+    ASSERT_THAT(order, ElementsAre(1, 2, 3, 4));
+    StartTurnOn({{1, kAllInBase}, {2, {H, H, H, 55}}, {3, {H, H, H, 55}}, {4, {H, H, H, 55}}}, 2);
+    for (const int actor : {2, 3, 4}) {
+        AwaitTurnOf(actor);
+        rival = rivals[actor - 2];
+        SendRoll(actor, 1);
+        SendMove(actor, 3, H, 1);
+    }
+    host.Until("You came 4th", 5);
+    host.Wait(1);
+    EXPECT_FALSE(host.Shows("Trophy") || IsThrowingConfetti() || host.Shows("CoinsWon"));
+    EXPECT_THAT(Requests("tournament"), ElementsAre(HasSubstr("/cup/4/")));
 }
 
 TEST_F(ScriptedRival, AMoveThatOvertakesTheHandOverIsNotOfferedAgain) {
@@ -265,6 +315,18 @@ TEST_F(ScriptedRival, ATournamentIsLeftOnlyOnceTheRoomHasHeard) {
     host.Until([this] { return host.QuitCount() > 0; }, 4);
     EXPECT_THAT(EventsFrom("1", 21), ElementsAre(HasSubstr("[1,0]")));
     EXPECT_THAT(Requests("/Room/LeaveRoom"), SizeIs(1));
+}
+
+TEST_F(ScriptedRival, ATournamentGameThatCannotBeRejoinedGoesBackToTheHost) {
+    host.Start("ludo", {"player_number=TWO", "game_type=NORMAL"});
+    Start();
+    host.Services().Stop(services::Service::Rooms);
+    host.Services().Start(services::Service::Rooms);
+    host.TapWhenReady("Button-Retry", 8);
+    host.Until("The game could not be rejoined", 10);
+    EXPECT_EQ(host.QuitCount(), 0);
+    host.Until([this] { return host.QuitCount() == 1; }, 12);
+    EXPECT_FALSE(host.log.Contains("inactivity"));
 }
 
 TEST_F(ScriptedRival, AWinByForfeitIsPaidToAPlayerWhoLeavesBeforeTheFinishWindow) {

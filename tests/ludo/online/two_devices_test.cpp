@@ -217,6 +217,24 @@ TEST_F(TwoDevices, TheVoiceButtonTellsTheServiceAndThenTheTable) {
     EXPECT_FALSE(PeerShows().objects.contains("Muted 3"));
 }
 
+TEST_F(TwoDevices, ARoomServiceThatComesBackWithoutTheRoomEndsTheGameForLostConnectionOnBothScreens) {
+    StartAsMaster();
+    host.Services().Stop(services::Service::Rooms);
+    host.Until("ReconnectionPanel", 8);
+    host.Services().Start(services::Service::Rooms);
+    peer->Queue("until \"Button-Retry\" 8\ntap \"Button-Retry\"");
+    host.TapWhenReady("Button-Retry", 8);
+
+    host.Until("The game could not be rejoined", 10);
+    EXPECT_FALSE(host.Shows("ReconnectionPanel") || host.Shows("inactivity"));
+    host.Tap("Button-LostConnectionExit");
+    host.Until(kPlayOnline, 5);
+    // The other player looks away, and is taken off the table all the same.
+    host.Run(*peer, "until \"The game could not be rejoined\" 10\nuntil \"Button-PlayOnline\" 15");
+    EXPECT_THAT(Requests("add-coins"), IsEmpty());
+    EXPECT_THAT(Requests("add-coins", "2"), IsEmpty());
+}
+
 TEST_F(TwoDevices, AnOpponentsProfileOpensOrFailsWithoutLeavingTheLoadingScreen) {
     StartAsMaster();
     host.Services().AddFault({.service = services::Service::Backend, .name = "/user/info"});
