@@ -1,5 +1,7 @@
 #include "services/rooms/room_service.h"
 
+#include <cmath>
+
 namespace services {
 namespace {
 
@@ -84,9 +86,17 @@ void RoomService::Serve(Connection& client, const Message& request) {
 
     Session& session = SessionOf(client);
     if (operation == Request::Enter) {
-        const auto failure = Enter(session, EntryKind{request.Get<Byte>(0)}, request.Get<std::string>(1),
-                                   request.Get<Table>(2));
+        const EntryKind kind{request.Get<Byte>(0)};
+        const std::string name = request.Get<std::string>(1);
+        // Whatever does not take a client into a room that was there tells it something about a name, and a
+        // stranger could go through them all to find a private room.
+        const bool mayMiss = kind != EntryKind::Random && !session.room;
+        const bool existed = rooms_.contains({session.applicationId, name});
+        const auto failure = Enter(session, kind, name, request.Get<Table>(2));
         if (failure) RefuseEntry(client, request, *failure);
+        const bool isOwnFault = failure == Failure::AlreadyInside || failure == Failure::InactiveMember ||
+                                failure == Failure::Unavailable;
+        if (mayMiss && (!existed || failure) && !isOwnFault) OnMiss(session);
         return;
     }
 
@@ -120,6 +130,49 @@ void RoomService::OnClosed(Connection& client) {
 void RoomService::OnTick() {
     for (auto& [key, room] : rooms_) room.Tick();
     std::erase_if(rooms_, [](const auto& entry) { return entry.second.HasExpired(); });
+    std::erase_if(misses_, [this](const auto& entry) { return MissesOf(entry.first).count <= 0; });
+}
+
+RoomService::Misses RoomService::MissesOf(const std::string& address) const {
+    const Clock::Duration now = clock_.Now();
+    const auto found = misses_.find(address);
+    if (found == misses_.end()) return {0, now};
+    const double forgiven = std::chrono::duration<double>(now - found->second.since) /
+                            std::chrono::duration<double>(limits_.missForgiven);
+    return {std::max(0.0, found->second.count - forgiven), now};
+}
+
+void RoomService::OnMiss(Session& session) {
+    Connection& client = *session.client;
+    if (++session.misses >= limits_.missesBeforeGoodbye) return client.Dismiss();
+
+    Misses misses = MissesOf(client.Address());
+    misses.count += 1;
+    misses_[client.Address()] = misses;
+    const double beyond = misses.count - limits_.freeMisses;
+    if (beyond <= 0) return;
+    const auto pause = std::chrono::duration_cast<Clock::Duration>(limits_.firstMissPause *
+                                                                   std::pow(2.0, std::min(beyond - 1, 30.0)));
+    client.Hold(misses.since + std::min(pause, limits_.longestMissPause));
+}
+
+bool RoomService::MakeRoomFor(const Session& session) {
+    int owned = 0;
+    std::map<RoomKey, LiveRoom>::iterator oldestEmpty = rooms_.end();
+    for (auto entry = rooms_.begin(); entry != rooms_.end(); ++entry) {
+        const LiveRoom& room = entry->second;
+        if (entry->first.first != session.applicationId || room.Creator() != session.identity) continue;
+        ++owned;
+        if (room.EmptySince() &&
+            (oldestEmpty == rooms_.end() || room.EmptySince() < oldestEmpty->second.EmptySince())) {
+            oldestEmpty = entry;
+        }
+    }
+    if (owned < limits_.mostRoomsPerCreator) return true;
+    if (oldestEmpty == rooms_.end()) return false;
+    // Nobody is active in it, so no session points to it.
+    rooms_.erase(oldestEmpty);
+    return true;
 }
 
 void RoomService::Greet(Connection& client, const Message& hello) {
@@ -146,7 +199,9 @@ std::optional<Failure> RoomService::Enter(Session& session, EntryKind kind, cons
     if (found == rooms_.end()) {
         if (name.empty() || (kind != EntryKind::Create && kind != EntryKind::JoinOrCreate))
             return Failure::NoSuchRoom;
-        found = rooms_.try_emplace(key, name, wire::rooms::RoomOptions::FromTable(details), clock_).first;
+        const auto options = wire::rooms::RoomOptions::FromTable(details);
+        if (!MakeRoomFor(session)) return Failure::Unavailable;
+        found = rooms_.try_emplace(key, name, session.identity, options, clock_).first;
     } else if (kind == EntryKind::Create) {
         return Failure::NameTaken;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "services/common/clock.h"
 #include "services/common/service.h"
 #include "wire/frame.h"
 #include "wire/link_protocol.h"
@@ -15,6 +16,11 @@ public:
     virtual void SendFrame(const wire::Bytes& frame) = 0;
     /// Says goodbye and closes. OnClosed follows after the present call into the protocol has returned.
     virtual void Dismiss(wire::link::GoodbyeReason reason = wire::link::GoodbyeReason::Dismissed) = 0;
+    /// Serves none of the client's further requests before the clock shows `until`. Its pings are still
+    /// answered, and a client that sends too much in the meantime is dropped.
+    virtual void Hold(Clock::Duration until) = 0;
+    /// The client's IP address, as text; empty where there is none.
+    virtual const std::string& Address() const = 0;
 
     void Send(const wire::Message& message) { SendFrame(wire::EncodeFrame(message)); }
 
