@@ -72,6 +72,18 @@ std::pair<std::string, wire::Value> Describe(const Message& request) {
 
 }  // namespace
 
+Clock::Duration RoomService::NotBefore(Connection& client, const Message& request) const {
+    if (static_cast<Request>(request.operation) != Request::Enter ||
+        EntryKind{request.Get<Byte>(0)} == EntryKind::Random) {
+        return {};
+    }
+    // A client in a room would only be refused, and learn nothing.
+    const auto session = sessions_.find(&client);
+    if (session == sessions_.end() || session->second.room) return {};
+    const auto misses = misses_.find(client.Address());
+    return misses == misses_.end() ? Clock::Duration{} : misses->second.holdUntil;
+}
+
 RequestSummary RoomService::Summarise(Connection& client, const Message& request) const {
     auto [name, data] = Describe(request);
     const auto session = sessions_.find(&client);
@@ -130,16 +142,19 @@ void RoomService::OnClosed(Connection& client) {
 void RoomService::OnTick() {
     for (auto& [key, room] : rooms_) room.Tick();
     std::erase_if(rooms_, [](const auto& entry) { return entry.second.HasExpired(); });
-    std::erase_if(misses_, [this](const auto& entry) { return MissesOf(entry.first).count <= 0; });
+    std::erase_if(misses_, [this](const auto& entry) {
+        const Misses misses = MissesOf(entry.first);
+        return misses.count <= 0 && misses.holdUntil <= misses.asOf;
+    });
 }
 
 RoomService::Misses RoomService::MissesOf(const std::string& address) const {
     const Clock::Duration now = clock_.Now();
     const auto found = misses_.find(address);
-    if (found == misses_.end()) return {0, now};
-    const double forgiven = std::chrono::duration<double>(now - found->second.since) /
+    if (found == misses_.end()) return {0, now, {}};
+    const double forgiven = std::chrono::duration<double>(now - found->second.asOf) /
                             std::chrono::duration<double>(limits_.missForgiven);
-    return {std::max(0.0, found->second.count - forgiven), now};
+    return {std::max(0.0, found->second.count - forgiven), now, found->second.holdUntil};
 }
 
 void RoomService::OnMiss(Session& session) {
@@ -148,12 +163,14 @@ void RoomService::OnMiss(Session& session) {
 
     Misses misses = MissesOf(client.Address());
     misses.count += 1;
+    // Past the free ones, whichever connection of the address tries next waits; more connections do not
+    // make more tries.
+    if (const double beyond = misses.count - limits_.freeMisses; beyond > 0) {
+        const auto pause = std::chrono::duration_cast<Clock::Duration>(
+            limits_.firstMissPause * std::pow(2.0, std::min(beyond - 1, 30.0)));
+        misses.holdUntil = misses.asOf + std::min(pause, limits_.longestMissPause);
+    }
     misses_[client.Address()] = misses;
-    const double beyond = misses.count - limits_.freeMisses;
-    if (beyond <= 0) return;
-    const auto pause = std::chrono::duration_cast<Clock::Duration>(limits_.firstMissPause *
-                                                                   std::pow(2.0, std::min(beyond - 1, 30.0)));
-    client.Hold(misses.since + std::min(pause, limits_.longestMissPause));
 }
 
 bool RoomService::MakeRoomFor(const Session& session) {

@@ -19,6 +19,8 @@ public:
 
     Service Kind() const override { return Service::Rooms; }
     RequestSummary Summarise(Connection& client, const wire::Message& request) const override;
+    /// Holds back an entry by name while the client's address waits for having missed too often.
+    Clock::Duration NotBefore(Connection& client, const wire::Message& request) const override;
     void Serve(Connection& client, const wire::Message& request) override;
     void Refuse(Connection& client, const wire::Message& request) override;
     void OnClosed(Connection& client) override;
@@ -35,16 +37,19 @@ private:
         int actor = 0;
         int misses = 0;
     };
-    /// The entries by name of one address that missed, less those forgiven by time.
+    /// The entries by name of one address that missed, less those forgiven by time, and until when its next
+    /// one waits.
     struct Misses {
         double count = 0;
-        Clock::Duration since{};
+        Clock::Duration asOf{};
+        Clock::Duration holdUntil{};
     };
     /// The application id and the room's name.
     using RoomKey = std::pair<std::string, std::string>;
 
     void Greet(Connection& client, const wire::Message& hello);
-    /// Holds the client for a while once its address has missed too often, and dismisses it when it goes on.
+    /// Makes the address's next entry by name wait once it has missed too often, and dismisses a client that
+    /// goes on.
     void OnMiss(Session& session);
     /// Count and time, as of now.
     Misses MissesOf(const std::string& address) const;

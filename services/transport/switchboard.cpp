@@ -47,7 +47,8 @@ public:
         unsent_.insert(unsent_.end(), frame.begin(), frame.end());
     }
 
-    void Hold(Clock::Duration until) override { heldUntil = std::max(heldUntil, until); }
+    /// Serves none of its further requests before the clock shows `until`.
+    void Hold(Clock::Duration until) { heldUntil = std::max(heldUntil, until); }
     const std::string& Address() const override { return address_; }
 
     /// Takes bytes sent to others from what it may send, and holds it while it is past that.
@@ -206,14 +207,12 @@ void Switchboard::OnRequest(Line& line, Message request) {
 
 void Switchboard::ServeDue(Line& line) {
     while (!line.closed && !line.IsHeld() && !line.waiting.empty() &&
-           line.waiting.front().due <= clock_.Now()) {
+           line.waiting.front().due <= clock_.Now() && !IsDeferred(line)) {
         const Line::Waiting entry = std::move(line.waiting.front());
         line.waiting.pop_front();
         // A closed line takes no reply, and the protocol hears of the closing only afterwards.
         if (entry.fault == Fault::Kind::Cut || entry.fault == Fault::Kind::CutReply) line.Close();
         serving_ = &line;
-        std::unique_ptr<Line*, void (*)(Line**)> stopCharging(&serving_,
-                                                              [](Line** serving) { *serving = nullptr; });
         try {
             if (entry.fault == Fault::Kind::Fail) {
                 protocol_->Refuse(line, entry.request);
@@ -223,8 +222,19 @@ void Switchboard::ServeDue(Line& line) {
         } catch (const wire::Error&) {
             line.Dismiss(GoodbyeReason::Malformed);
         }
-        stopCharging.reset();
+        serving_ = nullptr;
         RemoveClosed();
+    }
+}
+
+bool Switchboard::IsDeferred(Line& line) {
+    try {
+        const Clock::Duration notBefore = protocol_->NotBefore(line, line.waiting.front().request);
+        if (notBefore <= clock_.Now()) return false;
+        line.Hold(notBefore);
+        return true;
+    } catch (const wire::Error&) {
+        return false;  // Serving it will find the same fault.
     }
 }
 

@@ -51,6 +51,8 @@ private:
     void OnMessage(Line& line, wire::Message message);
     void OnRequest(Line& line, wire::Message request);
     void ServeDue(Line& line);
+    /// Whether the protocol holds back the line's next request.
+    bool IsDeferred(Line& line);
     void RunTimers();
     void RemoveClosed();
     void Finish();

@@ -236,9 +236,8 @@ TEST_F(LocalServicesTest, GuessingRoomNamesIsSlowedDownAndThenEnded) {
     running.Advance(std::chrono::duration<double>(limits.firstMissPause).count());
     EXPECT_TRUE(stranger.Receive(Notice::EntryRefused));
 
-    // A new connection from the same address goes on where the last one stopped.
+    // A new connection from the same address waits as well.
     RawSocket again = connect();
-    EXPECT_TRUE(answeredAtOnce(again));
     EXPECT_FALSE(answeredAtOnce(again));
     AwaitHold(again);
     ASSERT_TRUE(again.Receive(Notice::EntryRefused));
