@@ -14,8 +14,8 @@ struct RoomLimits {
     int mostRoomsPerCreator = 16;
 
     /// An entry by name misses when it does not take the client into a room that was there before. An
-    /// address may miss so often without waiting; each further miss holds the connection's next request,
-    /// first for so long and then twice as long each time, up to the longest.
+    /// address may miss so often without waiting; after each further miss, the next entry by name from any
+    /// of its connections waits, first for so long and then twice as long each time, up to the longest.
     int freeMisses = 8;
     Clock::Duration firstMissPause = std::chrono::milliseconds(500);
     Clock::Duration longestMissPause = std::chrono::seconds(8);
