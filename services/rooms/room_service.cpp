@@ -216,9 +216,9 @@ std::optional<Failure> RoomService::Enter(Session& session, EntryKind kind, cons
     if (found == rooms_.end()) {
         if (name.empty() || (kind != EntryKind::Create && kind != EntryKind::JoinOrCreate))
             return Failure::NoSuchRoom;
-        const auto options = wire::rooms::RoomOptions::FromTable(details);
+        wire::rooms::RoomOptions options = wire::rooms::RoomOptions::FromTable(details);
         if (!MakeRoomFor(session)) return Failure::Unavailable;
-        found = rooms_.try_emplace(key, name, session.identity, options, clock_).first;
+        found = rooms_.try_emplace(key, name, session.identity, std::move(options), clock_).first;
     } else if (kind == EntryKind::Create) {
         return Failure::NameTaken;
     }
