@@ -33,6 +33,13 @@ RoomOptions RoomOptions::FromTable(const Table& table) {
                         .properties = Require<Table>(table, "properties")};
     for (const Value& key : Require<Array>(table, "lobbyKeys"))
         options.lobbyKeys.push_back(key.As<std::string>());
+    const auto isTtl = [](int milliseconds) {
+        return milliseconds >= 0 && milliseconds <= kLongestTtlMilliseconds;
+    };
+    if (options.maxPlayers < 0 || !isTtl(options.playerTtlMilliseconds) ||
+        !isTtl(options.emptyRoomTtlMilliseconds)) {
+        throw Error("a room's option is out of range");
+    }
     return options;
 }
 

@@ -12,6 +12,9 @@ namespace wire::rooms {
 
 inline constexpr std::uint16_t kPort = 9934;
 inline constexpr int kVersion = 1;
+/// The longest that a room keeps a seat or lives without an active player: far longer than a phone takes
+/// to come back, and short enough that rooms left behind do not pile up.
+inline constexpr int kLongestTtlMilliseconds = 10 * 60 * 1000;
 
 /// From the client.
 enum class Request : Byte {
@@ -104,7 +107,8 @@ struct RoomOptions {
     std::vector<std::string> lobbyKeys;
 
     Table ToTable() const;
-    /// Throws Error for a table of another shape, as do the others below.
+    /// Throws Error for a table of another shape, as do the others below, and for a negative number or a
+    /// time to live past kLongestTtlMilliseconds.
     static RoomOptions FromTable(const Table& table);
 };
 

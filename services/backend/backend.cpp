@@ -50,7 +50,7 @@ public:
           clock(clock),
           journal(journal),
           faults(faults),
-          server(settings.address, settings.port,
+          server(settings.address, settings.port, settings.http,
                  [this](const HttpRequest& request) { return Handle(request); }),
           url(BackendUrl(settings.address, server.Port())) {}
 

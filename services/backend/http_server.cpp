@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <poll.h>
 
 #include "services/backend/local_account.h"
 
@@ -16,14 +17,15 @@ namespace {
 
 constexpr std::size_t kMaxBodyBytes = 64 * 1024;
 constexpr std::size_t kMaxRequestBytes = 4 * kMaxBodyBytes;
-constexpr std::size_t kMaxConnections = 512;
-constexpr timeval kSocketTimeout = {.tv_sec = 60};
 constexpr auto kAcceptRetryPause = std::chrono::milliseconds(10);
 
-/// A connected socket as the HTTP library reads and writes it. It yields at most one request's bytes.
+using SteadyTime = std::chrono::steady_clock::time_point;
+
+/// A connected socket as the HTTP library reads and writes it. It yields at most one request's bytes, and
+/// none after the deadline, however slowly they come.
 class SocketStream : public httplib::Stream {
 public:
-    explicit SocketStream(int descriptor) : descriptor(descriptor) {}
+    SocketStream(int descriptor, SteadyTime deadline) : descriptor(descriptor), deadline(deadline) {}
 
     bool is_readable() const override { return true; }
     bool is_writable() const override { return true; }
@@ -42,7 +44,7 @@ public:
 
     ssize_t read(char* destination, size_t size) override {
         if (unread.empty()) {
-            if (receivedBytes > kMaxRequestBytes) return -1;
+            if (receivedBytes > kMaxRequestBytes || !AwaitBytes()) return -1;
             const ssize_t count = TEMP_FAILURE_RETRY(recv(descriptor, buffer.data(), buffer.size(), 0));
             if (count <= 0) return count;
             receivedBytes += count;
@@ -58,7 +60,20 @@ public:
     }
 
 private:
+    bool AwaitBytes() const {
+        using std::chrono::milliseconds;
+        while (true) {
+            const auto left = std::chrono::ceil<milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left <= milliseconds::zero()) return false;
+            pollfd watched{.fd = descriptor, .events = POLLIN};
+            const int ready = poll(&watched, 1, static_cast<int>(left.count()));
+            if (ready > 0) return true;
+            if (ready == 0 || errno != EINTR) return false;
+        }
+    }
+
     int descriptor;
+    const SteadyTime deadline;
     std::array<char, 4096> buffer;
     std::string_view unread;
     std::size_t receivedBytes = 0;
@@ -78,8 +93,10 @@ HttpRequest Convert(const httplib::Request& request) {
     return converted;
 }
 
-/// The socket that the current thread serves; the library does not pass it to handlers.
+/// The socket that the current thread serves, and whether it is still reading the request; the library
+/// passes neither to handlers.
 thread_local int servedSocket = -1;
+thread_local std::atomic<bool>* servedIsReading = nullptr;
 
 }  // namespace
 
@@ -87,8 +104,9 @@ thread_local int servedSocket = -1;
 /// and cannot stop while a client is connected and silent.
 class HttpServer::Listener : private httplib::Server {
 public:
-    Listener(const std::string& address, int wantedPort, HttpServer::Handler handler)
-        : handler(std::move(handler)) {
+    Listener(const std::string& address, int wantedPort, const HttpLimits& limits,
+             HttpServer::Handler handler)
+        : limits(limits), handler(std::move(handler)) {
         Route();
         Bind(address, wantedPort);
         acceptor = std::thread([this] { Accept(); });
@@ -108,14 +126,19 @@ public:
 private:
     /// A client's socket and the thread that serves it.
     struct Connection {
-        explicit Connection(int socket) : socket(socket) {}
+        Connection(int socket, SteadyTime deadline) : socket(socket), deadline(deadline) {}
         ~Connection() {
             if (thread.joinable()) thread.join();
             close(socket);
         }
 
         const int socket;
+        const SteadyTime deadline;
+        /// Until the request has been read.
+        std::atomic<bool> reading = true;
         std::atomic<bool> finished = false;
+        /// Closed to make room; the acceptor's alone.
+        bool evicted = false;
         std::thread thread;
     };
 
@@ -161,21 +184,41 @@ private:
             connections.remove_if([](const Connection& connection) { return connection.finished.load(); });
             if (socket < 0) {
                 if (!stopping) std::this_thread::sleep_for(kAcceptRetryPause);
-            } else if (connections.size() >= kMaxConnections) {
+            } else if (!MakeRoom()) {
                 close(socket);
             } else {
-                Connection& connection = connections.emplace_back(socket);
+                const SteadyTime deadline = std::chrono::steady_clock::now() + limits.requestDeadline;
+                Connection& connection = connections.emplace_back(socket, deadline);
                 connection.thread = std::thread([this, &connection] { Serve(connection); });
             }
         }
     }
 
+    /// Whether another connection may be served, perhaps after the oldest one that is still sending its
+    /// request has been closed. The closed ones end at once, so there are never many more than the most.
+    bool MakeRoom() {
+        std::size_t open = 0;
+        Connection* oldestReading = nullptr;
+        for (Connection& connection : connections) {
+            if (connection.evicted) continue;
+            ++open;
+            if (!oldestReading && connection.reading) oldestReading = &connection;
+        }
+        if (open < limits.mostConnections) return true;
+        if (!oldestReading) return false;
+        oldestReading->evicted = true;
+        shutdown(oldestReading->socket, SHUT_RDWR);
+        return true;
+    }
+
     void Serve(Connection& connection) {
         servedSocket = connection.socket;
-        for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO}) {
-            setsockopt(connection.socket, SOL_SOCKET, option, &kSocketTimeout, sizeof kSocketTimeout);
-        }
-        SocketStream stream(connection.socket);
+        servedIsReading = &connection.reading;
+        const auto writing = std::chrono::duration_cast<std::chrono::microseconds>(limits.requestDeadline);
+        const timeval sendTimeout{.tv_sec = writing.count() / 1'000'000,
+                                  .tv_usec = writing.count() % 1'000'000};
+        setsockopt(connection.socket, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
+        SocketStream stream(connection.socket, connection.deadline);
         bool closedByClient = false;
         process_request(stream, /*close_connection=*/true, closedByClient, nullptr);
         shutdown(connection.socket, SHUT_RDWR);
@@ -183,6 +226,7 @@ private:
     }
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
+        *servedIsReading = false;
         const std::optional<HttpReply> reply = handler(Convert(request));
         if (!reply) {
             shutdown(servedSocket, SHUT_RDWR);
@@ -192,14 +236,15 @@ private:
         response.set_content(reply->body, reply->contentType);
     }
 
+    const HttpLimits limits;
     const HttpServer::Handler handler;
     std::atomic<bool> stopping = false;
     std::list<Connection> connections;  ///< The acceptor's alone while it runs.
     std::thread acceptor;
 };
 
-HttpServer::HttpServer(const std::string& address, int port, Handler handler)
-    : listener(std::make_unique<Listener>(address, port, std::move(handler))) {}
+HttpServer::HttpServer(const std::string& address, int port, const HttpLimits& limits, Handler handler)
+    : listener(std::make_unique<Listener>(address, port, limits, std::move(handler))) {}
 
 HttpServer::~HttpServer() = default;
 

@@ -22,10 +22,8 @@ Wallets::Wallets(Database& database, std::int64_t startingBalance)
 std::int64_t Wallets::Balance(int account) {
     const auto last =
         database.Run("SELECT balance FROM ledger WHERE account = ? ORDER BY line DESC LIMIT 1", {account});
-    if (last) return last->Integer(0);
-    database.Run("INSERT INTO ledger (account, amount, balance, reason) VALUES (?1, ?2, ?2, 'opening')",
-                 {account, startingBalance});
-    return startingBalance;
+    // An account without a line has its starting balance; reading it writes nothing.
+    return last ? last->Integer(0) : startingBalance;
 }
 
 void Wallets::SetBalance(int account, std::int64_t coins) {
@@ -63,7 +61,13 @@ std::optional<std::int64_t> Wallets::Settle(int account, std::string_view game, 
 }
 
 std::int64_t Wallets::Book(int account, std::int64_t amount, std::string_view reason) {
-    const std::int64_t balance = Balance(account) + amount;
+    const auto last =
+        database.Run("SELECT balance FROM ledger WHERE account = ? ORDER BY line DESC LIMIT 1", {account});
+    if (!last) {
+        database.Run("INSERT INTO ledger (account, amount, balance, reason) VALUES (?1, ?2, ?2, 'opening')",
+                     {account, startingBalance});
+    }
+    const std::int64_t balance = (last ? last->Integer(0) : startingBalance) + amount;
     database.Run("INSERT INTO ledger (account, amount, balance, reason) VALUES (?, ?, ?, ?)",
                  {account, amount, balance, reason});
     return balance;

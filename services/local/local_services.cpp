@@ -90,10 +90,10 @@ void LocalServices::Stop(Service service) {
 void LocalServices::Start(Service service) {
     const auto serve = [&](std::unique_ptr<Protocol> protocol, int port) {
         return std::make_unique<SocketServer>(std::move(protocol), settings_.address, port, clock_, journal_,
-                                              faults_);
+                                              faults_, settings_.transport);
     };
     if (service == Service::Rooms && !rooms_) {
-        rooms_ = serve(std::make_unique<RoomService>(clock_), wire::rooms::kPort);
+        rooms_ = serve(std::make_unique<RoomService>(clock_, settings_.rooms), wire::rooms::kPort);
     } else if (service == Service::Arena && !arena_) {
         arena_ = serve(std::make_unique<ArenaService>(settings_.arena, clock_), wire::arena::kPort);
     } else if (service == Service::Backend && !backend_) {

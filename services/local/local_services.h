@@ -9,6 +9,8 @@
 #include "services/common/clock.h"
 #include "services/common/faults.h"
 #include "services/common/journal.h"
+#include "services/rooms/room_limits.h"
+#include "services/transport/transport_limits.h"
 
 namespace services {
 
@@ -26,6 +28,9 @@ struct LocalServicesSettings {
     /// For tests: it grows for as long as the services run.
     bool keepJournalInMemory = false;
     ArenaSettings arena;
+    /// Of the room service and the game server.
+    TransportLimits transport;
+    RoomLimits rooms;
     /// Its address is replaced by the one above.
     BackendSettings backend;
 };

@@ -15,8 +15,10 @@ using wire::rooms::Notice;
 using wire::rooms::Receivers;
 using wire::rooms::Request;
 
+/// A room's properties, those of its players included, as a newcomer is sent them: far more than a game
+/// keeps there, and so little that rooms cannot hoard the service's memory.
+constexpr size_t kMostStateBytes = 32 * 1024;
 /// These keep what a newcomer is sent within what a connection may be sent at once.
-constexpr size_t kMostStateBytes = wire::kMaxFrameBytes / 2;
 constexpr int kMostObjectsPerPlayer = 64;
 constexpr size_t kMostObjectBytes = 1024;
 
@@ -29,14 +31,14 @@ void CheckDescribable(const wire::rooms::Room& room) {
 
 }  // namespace
 
-LiveRoom::LiveRoom(std::string name, wire::rooms::RoomOptions options, const Clock& clock)
+LiveRoom::LiveRoom(std::string name, std::string creator, wire::rooms::RoomOptions options,
+                   const Clock& clock)
     : clock_(clock),
-      options_(std::move(options)),
-      state_{.name = std::move(name), .maxPlayers = options_.maxPlayers, .properties = options_.properties} {
-    if (options_.maxPlayers < 0 || options_.playerTtlMilliseconds < 0 ||
-        options_.emptyRoomTtlMilliseconds < 0) {
-        throw wire::Error("a room's option is negative");
-    }
+      creator_(std::move(creator)),
+      state_{.name = std::move(name),
+             .maxPlayers = options.maxPlayers,
+             .properties = std::exchange(options.properties, {})},
+      options_(std::move(options)) {
     CheckDescribable(state_);
 }
 

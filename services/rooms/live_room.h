@@ -14,8 +14,13 @@ namespace services {
 /// hear of everything. A method that throws wire::Error has changed nothing.
 class LiveRoom {
 public:
-    /// Throws wire::Error for options that make no sense.
-    LiveRoom(std::string name, wire::rooms::RoomOptions options, const Clock& clock);
+    /// Throws wire::Error for properties too large to tell a newcomer.
+    LiveRoom(std::string name, std::string creator, wire::rooms::RoomOptions options, const Clock& clock);
+
+    /// The identity of the client that made it.
+    const std::string& Creator() const { return creator_; }
+    /// Since when it has had no active player, if it has none.
+    std::optional<Clock::Duration> EmptySince() const { return emptySince_; }
 
     /// Whether a random join that expects these properties may end here.
     bool Matches(const std::string& identity, const wire::Table& expected) const;
@@ -61,8 +66,10 @@ private:
                const wire::IntArray& listed) const;
 
     const Clock& clock_;
-    const wire::rooms::RoomOptions options_;
+    const std::string creator_;
     wire::rooms::Room state_;
+    /// Without the properties, which state_ holds.
+    const wire::rooms::RoomOptions options_;
     std::map<int, Seat> seats_;
     /// The frames that replay the objects to a client who enters.
     std::map<ObjectKey, wire::Bytes> objects_;

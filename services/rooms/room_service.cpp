@@ -1,5 +1,7 @@
 #include "services/rooms/room_service.h"
 
+#include <cmath>
+
 namespace services {
 namespace {
 
@@ -70,6 +72,18 @@ std::pair<std::string, wire::Value> Describe(const Message& request) {
 
 }  // namespace
 
+Clock::Duration RoomService::NotBefore(Connection& client, const Message& request) const {
+    if (static_cast<Request>(request.operation) != Request::Enter ||
+        EntryKind{request.Get<Byte>(0)} == EntryKind::Random) {
+        return {};
+    }
+    // A client in a room would only be refused, and learn nothing.
+    const auto session = sessions_.find(&client);
+    if (session == sessions_.end() || session->second.room) return {};
+    const auto misses = misses_.find(client.Address());
+    return misses == misses_.end() ? Clock::Duration{} : misses->second.holdUntil;
+}
+
 RequestSummary RoomService::Summarise(Connection& client, const Message& request) const {
     auto [name, data] = Describe(request);
     const auto session = sessions_.find(&client);
@@ -84,9 +98,17 @@ void RoomService::Serve(Connection& client, const Message& request) {
 
     Session& session = SessionOf(client);
     if (operation == Request::Enter) {
-        const auto failure = Enter(session, EntryKind{request.Get<Byte>(0)}, request.Get<std::string>(1),
-                                   request.Get<Table>(2));
+        const EntryKind kind{request.Get<Byte>(0)};
+        const std::string name = request.Get<std::string>(1);
+        // Whatever does not take a client into a room that was there tells it something about a name, and a
+        // stranger could go through them all to find a private room.
+        const bool mayMiss = kind != EntryKind::Random && !session.room;
+        const bool existed = rooms_.contains({session.applicationId, name});
+        const auto failure = Enter(session, kind, name, request.Get<Table>(2));
         if (failure) RefuseEntry(client, request, *failure);
+        const bool isOwnFault = failure == Failure::AlreadyInside || failure == Failure::InactiveMember ||
+                                failure == Failure::Unavailable;
+        if (mayMiss && (!existed || failure) && !isOwnFault) OnMiss(session);
         return;
     }
 
@@ -120,6 +142,54 @@ void RoomService::OnClosed(Connection& client) {
 void RoomService::OnTick() {
     for (auto& [key, room] : rooms_) room.Tick();
     std::erase_if(rooms_, [](const auto& entry) { return entry.second.HasExpired(); });
+    std::erase_if(misses_, [this](const auto& entry) {
+        const Misses misses = MissesOf(entry.first);
+        return misses.count <= 0 && misses.holdUntil <= misses.asOf;
+    });
+}
+
+RoomService::Misses RoomService::MissesOf(const std::string& address) const {
+    const Clock::Duration now = clock_.Now();
+    const auto found = misses_.find(address);
+    if (found == misses_.end()) return {0, now, {}};
+    const double forgiven = std::chrono::duration<double>(now - found->second.asOf) /
+                            std::chrono::duration<double>(limits_.missForgiven);
+    return {std::max(0.0, found->second.count - forgiven), now, found->second.holdUntil};
+}
+
+void RoomService::OnMiss(Session& session) {
+    Connection& client = *session.client;
+    if (++session.misses >= limits_.missesBeforeGoodbye) return client.Dismiss();
+
+    Misses misses = MissesOf(client.Address());
+    misses.count += 1;
+    // Past the free ones, whichever connection of the address tries next waits; more connections do not
+    // make more tries.
+    if (const double beyond = misses.count - limits_.freeMisses; beyond > 0) {
+        const auto pause = std::chrono::duration_cast<Clock::Duration>(
+            limits_.firstMissPause * std::pow(2.0, std::min(beyond - 1, 30.0)));
+        misses.holdUntil = misses.asOf + std::min(pause, limits_.longestMissPause);
+    }
+    misses_[client.Address()] = misses;
+}
+
+bool RoomService::MakeRoomFor(const Session& session) {
+    int owned = 0;
+    std::map<RoomKey, LiveRoom>::iterator oldestEmpty = rooms_.end();
+    for (auto entry = rooms_.begin(); entry != rooms_.end(); ++entry) {
+        const LiveRoom& room = entry->second;
+        if (entry->first.first != session.applicationId || room.Creator() != session.identity) continue;
+        ++owned;
+        if (room.EmptySince() &&
+            (oldestEmpty == rooms_.end() || room.EmptySince() < oldestEmpty->second.EmptySince())) {
+            oldestEmpty = entry;
+        }
+    }
+    if (owned < limits_.mostRoomsPerCreator) return true;
+    if (oldestEmpty == rooms_.end()) return false;
+    // Nobody is active in it, so no session points to it.
+    rooms_.erase(oldestEmpty);
+    return true;
 }
 
 void RoomService::Greet(Connection& client, const Message& hello) {
@@ -146,7 +216,9 @@ std::optional<Failure> RoomService::Enter(Session& session, EntryKind kind, cons
     if (found == rooms_.end()) {
         if (name.empty() || (kind != EntryKind::Create && kind != EntryKind::JoinOrCreate))
             return Failure::NoSuchRoom;
-        found = rooms_.try_emplace(key, name, wire::rooms::RoomOptions::FromTable(details), clock_).first;
+        wire::rooms::RoomOptions options = wire::rooms::RoomOptions::FromTable(details);
+        if (!MakeRoomFor(session)) return Failure::Unavailable;
+        found = rooms_.try_emplace(key, name, session.identity, std::move(options), clock_).first;
     } else if (kind == EntryKind::Create) {
         return Failure::NameTaken;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "services/common/clock.h"
 #include "services/common/service.h"
 #include "wire/frame.h"
 #include "wire/link_protocol.h"
@@ -15,6 +16,8 @@ public:
     virtual void SendFrame(const wire::Bytes& frame) = 0;
     /// Says goodbye and closes. OnClosed follows after the present call into the protocol has returned.
     virtual void Dismiss(wire::link::GoodbyeReason reason = wire::link::GoodbyeReason::Dismissed) = 0;
+    /// The client's IP address, as text; empty where there is none.
+    virtual const std::string& Address() const = 0;
 
     void Send(const wire::Message& message) { SendFrame(wire::EncodeFrame(message)); }
 
@@ -38,6 +41,11 @@ public:
     virtual Service Kind() const = 0;
     /// Must leave secrets out, or under keys that the journal masks.
     virtual RequestSummary Summarise(Connection& client, const wire::Message& request) const = 0;
+    /// When the clock allows the request to be served, at the earliest. Until then it waits, and so does what
+    /// the client sends after it, but its pings are answered. A client that sends much meanwhile is dropped.
+    virtual Clock::Duration NotBefore(Connection& /*client*/, const wire::Message& /*request*/) const {
+        return {};
+    }
     virtual void Serve(Connection& client, const wire::Message& request) = 0;
     /// Answers as a service in trouble would, and changes nothing.
     virtual void Refuse(Connection& client, const wire::Message& request) = 0;

@@ -23,6 +23,12 @@ class SocketStream final : public Stream {
 public:
     explicit SocketStream(tcp::socket connected) : socket(std::move(connected)) {}
 
+    std::string Address() const override {
+        asio::error_code error;
+        const tcp::endpoint peer = socket.remote_endpoint(error);
+        return error ? std::string() : peer.address().to_string();
+    }
+
     std::optional<size_t> Read(std::span<std::uint8_t> buffer) override {
         asio::error_code error;
         const size_t count = socket.read_some(asio::buffer(buffer.data(), buffer.size()), error);
@@ -47,8 +53,8 @@ public:
 class SocketServer::Impl {
 public:
     Impl(std::unique_ptr<Protocol> protocol, const tcp::endpoint& endpoint, const Clock& clock,
-         Journal& journal, Faults& faults)
-        : acceptor_(context_, endpoint), board_(std::move(protocol), clock, journal, faults) {
+         Journal& journal, Faults& faults, const TransportLimits& limits)
+        : acceptor_(context_, endpoint), board_(std::move(protocol), clock, journal, faults, limits) {
         AwaitClient();
         AwaitTick();
         thread_ = std::thread([this] { context_.run(); });
@@ -116,10 +122,11 @@ private:
 };
 
 SocketServer::SocketServer(std::unique_ptr<Protocol> protocol, const std::string& address, int port,
-                           const Clock& clock, Journal& journal, Faults& faults) {
+                           const Clock& clock, Journal& journal, Faults& faults,
+                           const TransportLimits& limits) {
     try {
         const tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<std::uint16_t>(port));
-        impl_ = std::make_unique<Impl>(std::move(protocol), endpoint, clock, journal, faults);
+        impl_ = std::make_unique<Impl>(std::move(protocol), endpoint, clock, journal, faults, limits);
     } catch (const asio::system_error& error) {
         throw std::runtime_error(
             fmt::format("Cannot listen on {}:{}: {}", address, port, error.code().message()));

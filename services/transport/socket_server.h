@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "services/transport/transport_limits.h"
+
 namespace services {
 
 class Clock;
@@ -16,7 +18,7 @@ class SocketServer {
 public:
     /// Throws std::runtime_error when it cannot listen there.
     SocketServer(std::unique_ptr<Protocol> protocol, const std::string& address, int port, const Clock& clock,
-                 Journal& journal, Faults& faults);
+                 Journal& journal, Faults& faults, const TransportLimits& limits = {});
     /// Closes every connection without a word.
     ~SocketServer();
 

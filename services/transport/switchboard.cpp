@@ -14,8 +14,6 @@ using wire::link::GoodbyeReason;
 using wire::link::Operation;
 
 constexpr milliseconds kSilenceLimit{wire::link::kSilenceLimitMilliseconds};
-/// Room for minutes of a game's traffic to a paused client, beyond what the system buffers.
-constexpr size_t kMostUnsentBytes = 1024 * 1024;
 constexpr size_t kReadBytes = 16 * 1024;
 /// After this many reads the other clients get their turn.
 constexpr int kMostReadsInARow = 16;
@@ -32,15 +30,43 @@ public:
     };
 
     Line(Switchboard& board, std::unique_ptr<Stream> stream)
-        : stream(std::move(stream)), deadline(board.clock_.Now() + kSilenceLimit), board_(board) {}
+        : stream(std::move(stream)),
+          deadline(board.clock_.Now() + kSilenceLimit),
+          address_(this->stream->Address()),
+          board_(board),
+          relayCredit_(static_cast<double>(board.limits_.relayBurstBytes)),
+          creditTime_(board.clock_.Now()) {}
 
     void SendFrame(const wire::Bytes& frame) override {
         if (closed) return;
-        if (unsent_.size() > kMostUnsentBytes && !Write() && unsent_.size() > kMostUnsentBytes)
-            return Close();
+        // What a client's request sends to the others is that client's to answer for, not theirs.
+        if (board_.serving_ && board_.serving_ != this) board_.serving_->Charge(frame.size());
+        const size_t most = board_.limits_.mostUnsentBytes;
+        if (unsent_.size() > most && !Write() && unsent_.size() > most) return Close();
         if (!std::exchange(listedForWriting, true)) board_.writing_.push_back(shared_from_this());
         unsent_.insert(unsent_.end(), frame.begin(), frame.end());
     }
+
+    /// Serves none of its further requests before the clock shows `until`.
+    void Hold(Clock::Duration until) { heldUntil = std::max(heldUntil, until); }
+    const std::string& Address() const override { return address_; }
+
+    /// Takes bytes sent to others from what it may send, and holds it while it is past that.
+    void Charge(size_t bytes) {
+        const Clock::Duration now = board_.clock_.Now();
+        const double perSecond = static_cast<double>(board_.limits_.relayBytesPerSecond);
+        const double seconds = std::chrono::duration<double>(now - creditTime_).count();
+        relayCredit_ = std::min(static_cast<double>(board_.limits_.relayBurstBytes),
+                                relayCredit_ + seconds * perSecond) -
+                       static_cast<double>(bytes);
+        creditTime_ = now;
+        if (relayCredit_ < 0) {
+            Hold(now + std::chrono::duration_cast<Clock::Duration>(
+                           std::chrono::duration<double>(-relayCredit_ / perSecond)));
+        }
+    }
+
+    bool IsHeld() const { return heldUntil > board_.clock_.Now(); }
 
     void Dismiss(GoodbyeReason reason) override {
         Send(Message(Operation::Goodbye, static_cast<wire::Byte>(reason)));
@@ -63,18 +89,23 @@ public:
     std::deque<Waiting> waiting;
     std::string player;
     Clock::Duration deadline;
+    Clock::Duration heldUntil{};
     int barriers = 0;
     bool listedForWriting = false;
     bool closed = false;
 
 private:
+    const std::string address_;
     Switchboard& board_;
     wire::Bytes unsent_;
+    /// Bytes that it may yet send to others at once, as of creditTime_.
+    double relayCredit_;
+    Clock::Duration creditTime_;
 };
 
 Switchboard::Switchboard(std::unique_ptr<Protocol> protocol, const Clock& clock, Journal& journal,
-                         Faults& faults)
-    : protocol_(std::move(protocol)), clock_(clock), journal_(journal), faults_(faults) {}
+                         Faults& faults, const TransportLimits& limits)
+    : protocol_(std::move(protocol)), clock_(clock), limits_(limits), journal_(journal), faults_(faults) {}
 
 Switchboard::~Switchboard() = default;
 
@@ -168,15 +199,20 @@ void Switchboard::OnRequest(Line& line, Message request) {
         if (fault->kind == Fault::Kind::Delay) entry.due += fault->delay;
     }
     line.waiting.push_back(std::move(entry));
+    // A held client that keeps sending only piles up memory, and is most likely flooding.
+    if (line.IsHeld() && line.waiting.size() > limits_.mostHeldRequests)
+        return line.Dismiss(GoodbyeReason::Dismissed);
     ServeDue(line);
 }
 
 void Switchboard::ServeDue(Line& line) {
-    while (!line.closed && !line.waiting.empty() && line.waiting.front().due <= clock_.Now()) {
+    while (!line.closed && !line.IsHeld() && !line.waiting.empty() &&
+           line.waiting.front().due <= clock_.Now() && !IsDeferred(line)) {
         const Line::Waiting entry = std::move(line.waiting.front());
         line.waiting.pop_front();
         // A closed line takes no reply, and the protocol hears of the closing only afterwards.
         if (entry.fault == Fault::Kind::Cut || entry.fault == Fault::Kind::CutReply) line.Close();
+        serving_ = &line;
         try {
             if (entry.fault == Fault::Kind::Fail) {
                 protocol_->Refuse(line, entry.request);
@@ -186,7 +222,19 @@ void Switchboard::ServeDue(Line& line) {
         } catch (const wire::Error&) {
             line.Dismiss(GoodbyeReason::Malformed);
         }
+        serving_ = nullptr;
         RemoveClosed();
+    }
+}
+
+bool Switchboard::IsDeferred(Line& line) {
+    try {
+        const Clock::Duration notBefore = protocol_->NotBefore(line, line.waiting.front().request);
+        if (notBefore <= clock_.Now()) return false;
+        line.Hold(notBefore);
+        return true;
+    } catch (const wire::Error&) {
+        return false;  // Serving it will find the same fault.
     }
 }
 

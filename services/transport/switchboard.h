@@ -9,6 +9,7 @@
 #include "services/common/faults.h"
 #include "services/common/journal.h"
 #include "services/transport/protocol.h"
+#include "services/transport/transport_limits.h"
 
 namespace services {
 
@@ -21,6 +22,8 @@ public:
     virtual std::optional<size_t> Read(std::span<std::uint8_t> buffer) = 0;
     /// How many of the bytes it is rid of.
     virtual size_t Write(wire::ByteSpan bytes) = 0;
+    /// The other end's IP address; empty where there is none.
+    virtual std::string Address() const { return {}; }
 };
 
 /// Stands between the clients' streams and a protocol, and knows nothing of sockets or threads.
@@ -29,7 +32,8 @@ public:
     /// One client.
     class Line;
 
-    Switchboard(std::unique_ptr<Protocol> protocol, const Clock& clock, Journal& journal, Faults& faults);
+    Switchboard(std::unique_ptr<Protocol> protocol, const Clock& clock, Journal& journal, Faults& faults,
+                const TransportLimits& limits = {});
     ~Switchboard();
 
     /// The result expires when the connection has been closed.
@@ -47,12 +51,15 @@ private:
     void OnMessage(Line& line, wire::Message message);
     void OnRequest(Line& line, wire::Message request);
     void ServeDue(Line& line);
+    /// Whether the protocol holds back the line's next request.
+    bool IsDeferred(Line& line);
     void RunTimers();
     void RemoveClosed();
     void Finish();
 
     std::unique_ptr<Protocol> protocol_;
     const Clock& clock_;
+    const TransportLimits limits_;
     Journal& journal_;
     Faults& faults_;
     std::list<std::shared_ptr<Line>> lines_;
@@ -61,6 +68,8 @@ private:
     /// Lines that are closed, of which the protocol has yet to hear.
     std::deque<std::shared_ptr<Line>> closed_;
     bool barrierPending_ = false;
+    /// The client whose request is being served, which is charged for what goes to the others.
+    Line* serving_ = nullptr;
 };
 
 }  // namespace services

@@ -28,7 +28,8 @@ protected:
     static constexpr const char* kForm = "application/x-www-form-urlencoded";
     static std::string Token(int account) { return LocalAccountByNumber(account).token; }
 
-    BackendTest() : backend(std::in_place, BackendSettings{.port = 0}, clock, journal, faults) {}
+    explicit BackendTest(const BackendSettings& settings = {.port = 0})
+        : backend(std::in_place, settings, clock, journal, faults) {}
 
     Reply Get(const std::string& path, const std::string& token = Token(1)) const;
     Reply Post(const std::string& path, const std::string& body = "", const std::string& token = Token(1),

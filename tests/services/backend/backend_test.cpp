@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 
 #include "tests/services/backend/backend_fixture.h"
 
@@ -105,6 +106,49 @@ TEST_F(BackendTest, AnswersAPostThatAnnouncesNoBody) {
     recv(client, reply.data(), reply.size(), MSG_WAITALL);
     EXPECT_EQ(reply, "HTTP/1.1 200");
     close(client);
+}
+
+/// A backend that serves only a few clients at once, and gives each of them little time.
+class SlowClientTest : public BackendTest {
+protected:
+    SlowClientTest() : BackendTest({.port = 0, .http = {.requestDeadline = 500ms, .mostConnections = 4}}) {}
+
+    /// A client that has begun a request, and may never end it.
+    int Trickler() const {
+        const int client = Connect(PortOf(url));
+        send(client, "G", 1, MSG_NOSIGNAL);
+        return client;
+    }
+
+    /// Whether the server closes the connection, long before any time-out of the system's, and sends nothing.
+    static bool ClosedWithoutAWord(int client) {
+        constexpr int kPatienceMilliseconds = 10'000;
+        pollfd watched{.fd = client, .events = POLLIN};
+        char byte = 0;
+        const bool silent = poll(&watched, 1, kPatienceMilliseconds) == 1 && recv(client, &byte, 1, 0) <= 0;
+        close(client);
+        return silent;
+    }
+};
+
+TEST_F(SlowClientTest, ClientsThatNeverEndTheirRequestLockNobodyOut) {
+    std::vector<int> tricklers;
+    for (int i = 0; i < 10; ++i) tricklers.push_back(Trickler());
+    EXPECT_EQ(Get("/api/chess").status, 200);
+    EXPECT_EQ(Get("/api/ludo-fees").status, 200);
+    for (const int client : tricklers) EXPECT_TRUE(ClosedWithoutAWord(client));
+}
+
+TEST_F(SlowClientTest, ARequestEndsAtItsDeadlineHoweverItTrickles) {
+    const int client = Trickler();
+    // Each byte would have begun the receive time-out again.
+    for (const char byte : std::string_view("ET /api/chess HTTP/1.1\r\n")) {
+        pollfd watched{.fd = client, .events = POLLIN};
+        if (poll(&watched, 1, 50) != 0) break;
+        send(client, &byte, 1, MSG_NOSIGNAL);
+    }
+    EXPECT_TRUE(ClosedWithoutAWord(client));
+    EXPECT_EQ(Get("/api/chess").status, 200);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "services/backend/database.h"
 #include "services/backend/wallets.h"
 #include "tests/services/backend/backend_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace services {
 namespace {
@@ -78,6 +79,36 @@ TEST_F(BackendTest, RacingCallsNeitherOverdrawNorPayTwice) {
     Get("/api/chess/deduct-coins/1/1");
     EXPECT_EQ(acceptedOfTwelve("/api/chess/add-coins/1/1/1"), 1);
     EXPECT_EQ(backend->Balance(1), 200);
+}
+
+/// Holds the folder, so that it is made before the backend that keeps its database there.
+struct LedgerFolder {
+    support::TempFolder folder;
+};
+
+class LedgerTest : private LedgerFolder, public BackendTest {
+protected:
+    LedgerTest() : BackendTest({.port = 0, .database = folder.Path() / "backend.db"}) {}
+
+    std::int64_t Lines() {
+        backend::Database database(folder.Path() / "backend.db");
+        return database.Run("SELECT count(*) FROM ledger").value().Integer(0);
+    }
+};
+
+TEST_F(LedgerTest, ReadingBalancesWritesNoLine) {
+    for (int opponent = 1; opponent <= 100; ++opponent) {
+        const Reply info = Get(fmt::format("/user/info?user_id=1&opponent_user_id={}", 1000 + opponent));
+        EXPECT_EQ(info.Json()["responseData"]["coin"], 5000);
+    }
+    EXPECT_EQ(Get("/api/wallet/lives/1?type=1").Data()["qo_tokens"], 5000);
+    EXPECT_EQ(Get("/api/wallet/coins/1").Data()["details"]["deposit"], 5000);
+    EXPECT_EQ(backend->Balance(2), 5000);
+    EXPECT_EQ(Lines(), 0);
+
+    // The first change opens the account's ledger.
+    EXPECT_EQ(Get("/api/chess/deduct-coins/1/1").Data()["qo_tokens"], 4900);
+    EXPECT_EQ(Lines(), 2);
 }
 
 void ChargeAndBeKilled(const std::filesystem::path& file) {

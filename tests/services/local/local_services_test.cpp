@@ -1,6 +1,7 @@
 #include "services/local/local_services.h"
 
 #include <fstream>
+#include <limits>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -51,6 +52,12 @@ protected:
     static bool IsServed(RawSocket& client) {
         client.Send(Message(wire::link::Operation::Barrier));
         return client.Receive(wire::link::Operation::BarrierReached).has_value();
+    }
+
+    /// Lets the longest hold of a connection pass, and keeps the client from timing out meanwhile.
+    void AwaitHold(RawSocket& client) {
+        client.Send(Message(wire::link::Operation::Ping, std::int64_t{0}));
+        running.Advance(std::chrono::duration<double>(RoomLimits().longestMissPause).count());
     }
 
     static void AwaitClosing(RawSocket& client) {
@@ -137,20 +144,118 @@ TEST_F(LocalServicesTest, MutatedConversationsHarmNobodyElse) {
     }
 }
 
-TEST_F(LocalServicesTest, AClientThatNeverReadsIsDroppedWithoutStallingTheOthers) {
-    const RawSocket deaf = Seated("deaf");
-    RawSocket talker = Seated("talker");
-    // The system's buffers take some megabytes first.
+TEST_F(LocalServicesTest, AFlooderIsDroppedAndTheMemberWhoIsAwayStays) {
+    RawSocket away = Seated("away");
+    RawSocket flooder = Seated("flooder");
+    const int flooderActor =
+        wire::rooms::Player::FromTable(away.Receive(Notice::PlayerEntered)->Get<Table>(0)).actor;
+    away.Send(Message(wire::link::Operation::Away, wire::link::kLongestAbsenceMilliseconds));
+    ASSERT_TRUE(IsServed(away));
+
+    // Far more than the away member's system buffers take, and than one client may send to the others.
     constexpr int kMostEvents = 400;
-    bool dropped = false;
-    for (int sent = 0; sent < kMostEvents && !dropped; ++sent) {
-        talker.Send(EventForAll(std::string(100'000, 'x')));
-        for (Notice notice{}; notice != Notice::Event;) {
-            notice = Notice{talker.Receive().value().operation};
-            dropped |= notice == Notice::PlayerLeft;
-        }
+    const Message event(Request::Event, Byte{10}, std::string(100'000, 'x'), Byte{1}, wire::IntArray{});
+    for (int sent = 0; sent < kMostEvents && flooder.Send(event); ++sent) {
     }
-    EXPECT_TRUE(dropped);
+    const std::optional<Message> left = away.Receive(Notice::PlayerLeft);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->Get<int>(0), flooderActor);
+    EXPECT_TRUE(IsServed(away));
+}
+
+TEST_F(LocalServicesTest, OneClientCannotHoardTheServicesMemory) {
+    const auto create = [](const std::string& name, const wire::rooms::RoomOptions& options) {
+        return Message(Request::Enter, static_cast<Byte>(wire::rooms::EntryKind::Create), name,
+                       options.ToTable());
+    };
+    constexpr int kForever = std::numeric_limits<int>::max();
+    const std::map<std::string, wire::rooms::RoomOptions> refused{
+        {"an empty room kept forever", {.emptyRoomTtlMilliseconds = kForever}},
+        {"a seat kept forever", {.playerTtlMilliseconds = kForever}},
+        {"a negative time", {.emptyRoomTtlMilliseconds = -1}},
+        {"properties too large", {.properties = {{"x", Bytes(40'000)}}}},
+    };
+    for (const auto& [name, options] : refused) {
+        SCOPED_TRACE(name);
+        RawSocket client = RawSocket::ConnectedTo(running.Address(), wire::rooms::kPort);
+        client.Send(Hello("hoarder"));
+        client.Send(create("hoard", options));
+        EXPECT_FALSE(IsServed(client));
+    }
+
+    // Past its most rooms, a client's oldest empty one makes way for the next.
+    RawSocket hoarder = RawSocket::ConnectedTo(running.Address(), wire::rooms::kPort);
+    hoarder.Send(Hello("hoarder"));
+    const RoomLimits limits;
+    const wire::rooms::RoomOptions lasting{.emptyRoomTtlMilliseconds = wire::rooms::kLongestTtlMilliseconds,
+                                           .properties = {{"x", Bytes(20'000)}}};
+    for (int room = 0; room <= limits.mostRoomsPerCreator; ++room) {
+        hoarder.Send(create(fmt::format("hoard {}", room), lasting));
+        // Each room made is a name tried, and past a few the next request waits.
+        AwaitHold(hoarder);
+        ASSERT_TRUE(hoarder.Receive(Notice::Entered)) << room;
+        hoarder.Send(Message(Request::Leave, false));
+        AwaitHold(hoarder);
+        ASSERT_TRUE(hoarder.Receive(Notice::Left)) << room;
+    }
+    RawSocket visitor = RawSocket::ConnectedTo(running.Address(), wire::rooms::kPort);
+    visitor.Send(Hello("visitor"));
+    visitor.Receive(Notice::Welcome);
+    const auto join = [&visitor](const std::string& name) {
+        visitor.Send(Message(Request::Enter, static_cast<Byte>(wire::rooms::EntryKind::Join), name, Table{}));
+        return Notice{visitor.Receive().value().operation};
+    };
+    EXPECT_EQ(join("hoard 1"), Notice::Entered);
+    visitor.Send(Message(Request::Leave, false));
+    visitor.Receive(Notice::Left);
+    EXPECT_EQ(join("hoard 0"), Notice::EntryRefused);
+}
+
+TEST_F(LocalServicesTest, GuessingRoomNamesIsSlowedDownAndThenEnded) {
+    const RoomLimits limits;
+    int guess = 10000;
+    // Whether a wrong guess is answered before the service has served everything else.
+    const auto answeredAtOnce = [&guess](RawSocket& client) {
+        const auto kind = static_cast<Byte>(wire::rooms::EntryKind::Join);
+        client.Send(Message(Request::Enter, kind, std::to_string(guess++), Table{}));
+        client.Send(Message(wire::link::Operation::Barrier));
+        const Message first = client.Receive().value();
+        if (first.operation != static_cast<Byte>(Notice::EntryRefused)) return false;
+        return client.Receive(wire::link::Operation::BarrierReached).has_value();
+    };
+    const auto connect = [this] {
+        RawSocket client = RawSocket::ConnectedTo(running.Address(), wire::rooms::kPort);
+        client.Send(Hello("stranger"));
+        client.Receive(Notice::Welcome);
+        return client;
+    };
+
+    RawSocket stranger = connect();
+    for (int miss = 0; miss <= limits.freeMisses; ++miss) EXPECT_TRUE(answeredAtOnce(stranger)) << miss;
+    EXPECT_FALSE(answeredAtOnce(stranger));
+    running.Advance(std::chrono::duration<double>(limits.firstMissPause).count());
+    EXPECT_TRUE(stranger.Receive(Notice::EntryRefused));
+
+    // A new connection from the same address waits as well.
+    RawSocket again = connect();
+    EXPECT_FALSE(answeredAtOnce(again));
+    AwaitHold(again);
+    ASSERT_TRUE(again.Receive(Notice::EntryRefused));
+
+    // And one that goes on trying is ended.
+    std::optional<Message> reply;
+    for (int tries = 0; tries < limits.missesBeforeGoodbye; ++tries) {
+        again.Send(Message(Request::Enter, static_cast<Byte>(wire::rooms::EntryKind::Join),
+                           std::to_string(guess++), Table{}));
+        AwaitHold(again);
+        reply = again.Receive();
+        while (reply && reply->operation == static_cast<Byte>(wire::link::Operation::Pong))
+            reply = again.Receive();
+        if (!reply || reply->operation != static_cast<Byte>(Notice::EntryRefused)) break;
+    }
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->operation, static_cast<Byte>(wire::link::Operation::Goodbye));
+    EXPECT_EQ(reply->Get<Byte>(0), static_cast<Byte>(wire::link::GoodbyeReason::Dismissed));
 }
 
 TEST_F(LocalServicesTest, ACutReplyIsServedButACutRequestIsNot) {

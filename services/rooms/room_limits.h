@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+
+#include "services/common/clock.h"
+
+namespace services {
+
+/// What one client may make the room service keep, and how fast it may try names. Far above what a player
+/// does; see docs/protocols/rooms.md.
+struct RoomLimits {
+    /// Live rooms that one identity of one application has made. Past it, its oldest empty room makes way
+    /// for the new one, and without an empty one the new one is refused as unavailable.
+    int mostRoomsPerCreator = 16;
+
+    /// An entry by name misses when it does not take the client into a room that was there before. An
+    /// address may miss so often without waiting; after each further miss, the next entry by name from any
+    /// of its connections waits, first for so long and then twice as long each time, up to the longest.
+    int freeMisses = 8;
+    Clock::Duration firstMissPause = std::chrono::milliseconds(500);
+    Clock::Duration longestMissPause = std::chrono::seconds(8);
+    /// After which one miss is forgotten.
+    Clock::Duration missForgiven = std::chrono::seconds(20);
+    /// Misses on one connection that end it.
+    int missesBeforeGoodbye = 24;
+};
+
+}  // namespace services
