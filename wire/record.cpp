@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+
+#include "wire/utf8.h"
 
 namespace wire {
 namespace {
@@ -10,6 +13,7 @@ enum class RecordType : Byte {
     Header = 0,
     ClassWithMembersAndTypes = 5,
     String = 6,
+    BinaryArray = 7,
     Reference = 9,
     Null = 10,
     End = 11,
@@ -17,6 +21,15 @@ enum class RecordType : Byte {
     PrimitiveArray = 15,
 };
 enum class BinaryType : Byte { Primitive = 0, String = 1, PrimitiveArray = 7 };
+/// Of a binary array: how many dimensions it has, and whether they count from 0.
+enum class ArrayShape : Byte {
+    Single = 0,
+    Jagged,
+    Rectangular,
+    SingleOffset,
+    JaggedOffset,
+    RectangularOffset
+};
 enum class PrimitiveType : Byte { None = 0, Boolean = 1, Byte = 2, Int32 = 8, Single = 11 };
 
 using ObjectId = std::int32_t;
@@ -51,7 +64,9 @@ MemberType TypeOf(const RecordView::Member& member) {
     return kTypes[member.address.index()];
 }
 
-void WriteString(ByteWriter& out, std::string_view text) {
+/// A reader refuses a string that is not UTF-8, so no writer may make one.
+void WriteString(ByteWriter& out, std::string_view original) {
+    const std::string text = ReplaceInvalidUtf8(original);
     size_t length = text.size();
     for (; length >= kMoreLength; length >>= kLengthBits) out.Write(static_cast<Byte>(length | kMoreLength));
     out.Write(static_cast<Byte>(length));
@@ -68,16 +83,11 @@ std::string_view ReadString(ByteReader& in) {
     throw Error("a string's length never ends");
 }
 
-template <class T>
-void Expect(ByteReader& in, T expected) {
-    if (in.Read<T>() != expected) throw Error("not the expected record");
+void ExpectBytes(ByteReader& in, ByteSpan expected, const char* otherwise) {
+    if (!std::ranges::equal(in.Take(expected.size()), expected)) throw Error(otherwise);
 }
 
-void ExpectBytes(ByteReader& in, const Bytes& expected) {
-    if (!std::ranges::equal(in.Take(expected.size()), expected)) throw Error("not the expected record");
-}
-
-Bytes StreamHeader() {
+Bytes HeaderRecord() {
     constexpr ObjectId kNoHeaderId = -1;
     constexpr std::int32_t kMajorVersion = 1;
     constexpr std::int32_t kMinorVersion = 0;
@@ -85,8 +95,6 @@ Bytes StreamHeader() {
     ByteWriter out(bytes);
     out.Write(RecordType::Header);
     for (const std::int32_t number : {kRootId, kNoHeaderId, kMajorVersion, kMinorVersion}) out.Write(number);
-    out.Write(RecordType::Library);
-    out.Write(kLibraryId);
     return bytes;
 }
 
@@ -145,16 +153,44 @@ struct MemberWriter {
     }
 };
 
-/// Reads members' values, and then the arrays that they referred to.
-struct MemberReader {
-    ByteReader& in;
-    std::map<ObjectId, std::variant<IntArray*, Bytes*>> awaitedArrays;
+/// What a member that holds an array is filled from: the array as the stream holds it, and the member.
+using ArrayElements = std::variant<IntArray, Bytes>;
+using ArrayMember = std::variant<IntArray*, Bytes*>;
+
+/// Reads one object of a known class, in the forms that writers of the format make: libraries anywhere
+/// between records, arrays before the object, in its members' places or after it, written as primitive or as
+/// binary arrays, and shared by several members.
+class ObjectReader {
+public:
+    explicit ObjectReader(ByteSpan bytes) : in_(bytes) {}
+
+    void Read(const RecordView& record) {
+        ExpectBytes(in_, HeaderRecord(), "the stream does not begin with the expected header");
+        Define(kRootId);
+        RecordType type = NextRecord();
+        for (; IsArray(type); type = NextRecord()) ReadArray(type);
+        if (type != RecordType::ClassWithMembersAndTypes) throw Error("the stream holds no object");
+        if (!libraries_.contains(kLibraryId)) throw Error("the object's library is not declared before it");
+        const Bytes declaration = ClassDeclaration(record);
+        ExpectBytes(in_, ByteSpan(declaration).subspan(sizeof type),
+                    "the object is not of the expected class, or has other members");
+
+        for (const RecordView::Member& member : record.members) std::visit(*this, member.address);
+        while (!awaited_.empty()) ReadAwaitedArray();
+        type = NextRecord();
+        if (IsArray(type)) throw Error("an array belongs to no member");
+        if (type != RecordType::End) throw Error("the stream does not end after its object");
+        if (in_.Remaining() != 0) throw Error("bytes follow the end of the stream");
+        if (taken_.size() != arrays_.size()) throw Error("an array belongs to no member");
+    }
 
     void operator()(std::optional<std::string>* text) {
         text->reset();
-        if (IsNullInsteadOf(RecordType::String)) return;
-        in.Read<ObjectId>();
-        *text = ReadString(in);
+        const RecordType type = NextRecord();
+        if (type == RecordType::Null) return;
+        if (type != RecordType::String) throw Error("a member that holds a text has another record");
+        Define(in_.Read<ObjectId>());
+        *text = ReadText("a member's text");
     }
 
     void operator()(std::string* text) {
@@ -166,43 +202,128 @@ struct MemberReader {
     template <class Element>
     void operator()(std::vector<Element>* elements) {
         elements->clear();
-        if (IsNullInsteadOf(RecordType::Reference)) return;
-        if (!awaitedArrays.emplace(in.Read<ObjectId>(), elements).second) throw Error("an id is used twice");
+        const RecordType type = NextRecord();
+        if (type == RecordType::Null) return;
+        if (IsArray(type)) return Take(ReadArray(type), elements);
+        if (type != RecordType::Reference) throw Error("a member that holds an array has another record");
+
+        const auto id = in_.Read<ObjectId>();
+        if (arrays_.contains(id)) return Take(id, elements);
+        // Nothing but an array, which holds no references, can come of it: so there are no cycles to follow.
+        if (objects_.contains(id)) throw Error("a member refers to an object that is not an array");
+        awaited_.emplace(id, elements);
     }
 
     template <class Number>
     void operator()(Number* number) {
-        *number = in.Read<Number>();
+        *number = in_.Read<Number>();
     }
 
-    void ReadArrays() {
-        while (!awaitedArrays.empty()) {
-            Expect(in, RecordType::PrimitiveArray);
-            const auto awaited = awaitedArrays.extract(in.Read<ObjectId>());
-            if (!awaited) throw Error("an array belongs to no member");
-            std::visit([this](auto* elements) { ReadElements(*elements); }, awaited.mapped());
+private:
+    /// The type of the next record that is not a library. Libraries name where classes come from, and no
+    /// class but the object's own is read, so their names say nothing.
+    RecordType NextRecord() {
+        for (;;) {
+            const auto type = in_.Read<RecordType>();
+            if (type != RecordType::Library) return type;
+            const auto id = in_.Read<std::int32_t>();
+            if (id <= 0) throw Error("a library's id is not positive");
+            if (!libraries_.insert(id).second) throw Error("a library's id is used twice");
+            ReadText("a library's name");
         }
     }
 
-    template <class Element>
-    void ReadElements(std::vector<Element>& elements) {
-        const auto count = in.Read<std::uint32_t>();
-        Expect(in, kElementType<Element>);
-        elements = in.ReadNumbers<Element>(count);
+    static bool IsArray(RecordType type) {
+        return type == RecordType::PrimitiveArray || type == RecordType::BinaryArray;
     }
 
-    bool IsNullInsteadOf(RecordType expected) {
-        const auto type = in.Read<RecordType>();
-        if (type != expected && type != RecordType::Null) throw Error("a member has the wrong type");
-        return type == RecordType::Null;
+    std::string_view ReadText(std::string_view what) {
+        const std::string_view text = ReadString(in_);
+        if (const auto invalid = FindInvalidUtf8(text)) {
+            throw Error(std::string(what) + " is not valid UTF-8: its byte " + std::to_string(*invalid + 1) +
+                        " begins no character");
+        }
+        return text;
     }
+
+    void Define(ObjectId id) {
+        if (!objects_.insert(id).second) throw Error("an object's id is used twice");
+    }
+
+    /// Also hands the array to the members that referred to it before.
+    ObjectId ReadArray(RecordType type) {
+        const auto id = in_.Read<ObjectId>();
+        Define(id);
+        arrays_.emplace(id, type == RecordType::PrimitiveArray ? ReadPrimitiveArray() : ReadBinaryArray());
+        const auto [first, last] = awaited_.equal_range(id);
+        for (auto member = first; member != last; ++member) Take(id, member->second);
+        awaited_.erase(first, last);
+        return id;
+    }
+
+    ArrayElements ReadPrimitiveArray() {
+        const auto count = in_.Read<std::uint32_t>();
+        return ReadElements(count, in_.Read<PrimitiveType>());
+    }
+
+    ArrayElements ReadBinaryArray() {
+        if (in_.Read<ArrayShape>() != ArrayShape::Single) {
+            throw Error("only single-dimension arrays are read, not jagged, rectangular or offset ones");
+        }
+        if (in_.Read<std::int32_t>() != 1) throw Error("a single-dimension array has a rank other than 1");
+        const auto length = in_.Read<std::int32_t>();
+        if (length < 0) throw Error("an array's length is negative");
+        if (in_.Read<BinaryType>() != BinaryType::Primitive) {
+            throw Error("an array holds strings or objects, and no member is such an array");
+        }
+        return ReadElements(static_cast<std::uint32_t>(length), in_.Read<PrimitiveType>());
+    }
+
+    ArrayElements ReadElements(std::uint32_t count, PrimitiveType type) {
+        switch (type) {
+            case PrimitiveType::Int32: return in_.ReadNumbers<std::int32_t>(count);
+            case PrimitiveType::Byte: return in_.ReadNumbers<Byte>(count);
+            default: throw Error("an array holds numbers of a type that no member has");
+        }
+    }
+
+    void ReadAwaitedArray() {
+        const RecordType type = NextRecord();
+        if (!IsArray(type)) throw Error("an array that a member refers to is missing");
+        if (!taken_.contains(ReadArray(type))) throw Error("an array belongs to no member");
+    }
+
+    /// A copy for each member, since one array may be shared.
+    void Take(ObjectId id, ArrayMember member) {
+        taken_.insert(id);
+        const ArrayElements& elements = arrays_.at(id);
+        std::visit(
+            [&](auto* target) {
+                using Elements = std::remove_pointer_t<decltype(target)>;
+                const auto* source = std::get_if<Elements>(&elements);
+                if (!source) throw Error("an array holds numbers of another type than its member");
+                *target = *source;
+            },
+            member);
+    }
+
+    ByteReader in_;
+    std::set<std::int32_t> libraries_;
+    /// The ids of the object, of its texts and of the arrays read so far.
+    std::set<ObjectId> objects_;
+    std::map<ObjectId, ArrayElements> arrays_;
+    std::set<ObjectId> taken_;
+    /// Members that refer to an array further on.
+    std::multimap<ObjectId, ArrayMember> awaited_;
 };
 
 }  // namespace
 
 Bytes RecordView::Write() const {
-    Bytes bytes = StreamHeader();
+    Bytes bytes = HeaderRecord();
     ByteWriter out(bytes);
+    out.Write(RecordType::Library);
+    out.Write(kLibraryId);
     WriteString(out, libraryName);
     const Bytes declaration = ClassDeclaration(*this);
     out.WriteRaw(declaration.data(), declaration.size());
@@ -215,19 +336,14 @@ Bytes RecordView::Write() const {
     return bytes;
 }
 
+void RecordView::Parse(ByteSpan bytes) const {
+    ObjectReader(bytes).Read(*this);
+}
+
 bool RecordView::Read(ByteSpan bytes) const {
     try {
-        ByteReader in(bytes);
-        ExpectBytes(in, StreamHeader());
-        // The library's name holds the writer's build number, which says nothing about the class.
-        ReadString(in);
-        ExpectBytes(in, ClassDeclaration(*this));
-
-        MemberReader reader{in, {}};
-        for (const Member& member : members) std::visit(reader, member.address);
-        reader.ReadArrays();
-        Expect(in, RecordType::End);
-        return in.Remaining() == 0;
+        Parse(bytes);
+        return true;
     } catch (const Error&) {
         return false;
     }

@@ -28,11 +28,16 @@ struct RecordView {
     std::vector<Member> members;
 
     Bytes Write() const;
-    /// False unless `bytes` hold exactly one object of this class with these members.
+    /// Fills the members from `bytes`, which must hold exactly one object of this class with these members;
+    /// otherwise throws Error, saying what is wrong, and leaves them partly filled.
+    void Parse(ByteSpan bytes) const;
+    /// False where Parse would throw.
     bool Read(ByteSpan bytes) const;
 };
 
-/// How a class travels as one object in the MS-NRBF record format:
+/// How a class travels as one object in the MS-NRBF record format. Texts are UTF-8 both ways: the writer
+/// replaces what is not, and the reader refuses it.
+///
 /// `const RecordFormat<Seat> kFormat{"game.Seat", "Game", {{"name", &Seat::name}, {"actor", &Seat::actor}}};`
 template <class T>
 struct RecordFormat {
@@ -50,7 +55,15 @@ struct RecordFormat {
 
     Bytes Write(T object) const { return View(object).Write(); }
 
-    /// Nothing for another class, other members, or bytes that are cut short or malformed.
+    /// Throws Error, saying what is wrong, for another class, other members, or bytes that are cut short or
+    /// malformed.
+    T Parse(ByteSpan bytes) const {
+        T object{};
+        View(object).Parse(bytes);
+        return object;
+    }
+
+    /// Nothing where Parse would throw.
     std::optional<T> Read(ByteSpan bytes) const {
         T object{};
         if (!View(object).Read(bytes)) return std::nullopt;

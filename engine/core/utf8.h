@@ -1,15 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string_view>
+
+#include "wire/utf8.h"
 
 namespace engine {
 
-/// Where a text stops being well-formed UTF-8: the offset of the first byte that begins no character,
-/// is cut short, encodes a character in too many bytes, a surrogate or a code point past U+10FFFF.
-/// Empty when the whole text is well formed.
-std::optional<size_t> FindInvalidUtf8(std::string_view text);
+using wire::FindInvalidUtf8;
 
 /// The longest start of well-formed `text` that has at most `mostBytes` bytes and ends between two
 /// characters.

@@ -5,25 +5,6 @@
 namespace engine {
 namespace {
 
-TEST(Utf8, TheFirstByteThatBeginsNoCharacterIsFound) {
-    const std::pair<std::string_view, std::optional<size_t>> cases[] = {
-        {"", std::nullopt},
-        {"plain", std::nullopt},
-        {"ÿ مرحبا €𐍈 \xF4\x8F\xBF\xBF", std::nullopt},
-        {"caf\xE9!", 3},            // Latin-1
-        {"a\x80", 1},               // a continuation byte alone
-        {"ab\xE2\x82", 2},          // cut short at the end
-        {"\xE2\x82z", 0},           // cut short before another character
-        {"\xC0\xAF", 0},            // two bytes for '/'
-        {"\xE0\x80\xAF", 0},        // three bytes for '/'
-        {"x\xED\xA0\x80", 1},       // a surrogate
-        {"\xF4\x90\x80\x80", 0},    // past U+10FFFF
-        {"\xF5\x80\x80\x80", 0},    // a lead byte of no character
-        {"ok\xEF\xBF\xBD\xFF", 5},  // the replacement mark itself is fine
-    };
-    for (const auto& [text, invalid] : cases) EXPECT_EQ(FindInvalidUtf8(text), invalid) << text;
-}
-
 TEST(Utf8, AShortenedTextEndsBetweenTwoCharacters) {
     const std::tuple<std::string_view, size_t, std::string_view> cases[] = {
         {"short", 9, "short"}, {"short", 5, "short"}, {"short", 2, "sh"}, {"é€𐍈", 0, ""},
