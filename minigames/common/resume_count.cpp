@@ -11,8 +11,10 @@ ResumeCount AddResumeCount(engine::Ref<engine::Object> parent) {
     look::Pill(panel, KUVSDK::Wording{"Get ready", "استعد"}.Chosen(), {400, 96}, look::kSky)
         .TextSize(54)
         .At(look::anchor::kTop, {0, 40});
-    const auto number =
-        look::Number(panel, "", kStartCountTextSize).Named("ResumeNumber").Sized(kStartCountSize.x, kStartCountSize.y).Tinted(look::kGold);
+    const auto number = look::Number(panel, "", kStartCountTextSize)
+                            .Named("ResumeNumber")
+                            .Sized(kStartCountSize.x, kStartCountSize.y)
+                            .Tinted(look::kGold);
     return {panel, number};
 }
 

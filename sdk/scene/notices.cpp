@@ -60,10 +60,12 @@ void AddNotification(Ref<Object> root) {
 void BuildNetworkIndicator(Ref<Object> root) {
     root->Add<engine::Canvas>(kIndicatorSortOrder);
     const auto indicator = root->Add<NetworkIndicator>();
-    const auto strip = look::Plate(look::SafeArea(root), "Offline", {1020, 130}, look::kAlert.Darker(0.3f), 65);
+    const auto strip =
+        look::Plate(look::SafeArea(root), "Offline", {1020, 130}, look::kAlert.Darker(0.3f), 65);
     indicator->strip = strip;
     const bool isPortrait = engine::Screen::CurrentOrientation() == engine::Orientation::Portrait;
-    indicator->playSpot = isPortrait ? NetworkIndicator::portraitPlaySpot : NetworkIndicator::landscapePlaySpot;
+    indicator->playSpot =
+        isPortrait ? NetworkIndicator::portraitPlaySpot : NetworkIndicator::landscapePlaySpot;
     indicator->pageSpot = NoticeSpots{}.offline;
     indicator->pageSpot.Place(strip);
     indicator->loader = look::Icon(strip, "autorenew").At(anchor::kLeft, {70, 0});

@@ -47,7 +47,8 @@ Ref<Object> AddVerdict(const pages::Copy& copy, Ref<Object> parent, const std::s
         look::PopInWhenShown(look::Picture(verdict, picture, {320, 320}).At(0, 680));
 
     const auto line = look::Row(verdict, {}, 36).At(0, copy.Either(410, 420));
-    if (!isPortrait && !picture.empty()) look::PopInWhenShown(look::Picture(line, picture, Vec2{kSidePicture}));
+    if (!isPortrait && !picture.empty())
+        look::PopInWhenShown(look::Picture(line, picture, Vec2{kSidePicture}));
     const auto text = look::Number(line, "", kTextSize).Tinted(color);
     const float width = isPortrait || picture.empty() ? 960 : WidestWording(*text, wording) + 24;
     text.Sized(width, kTextHeight);
