@@ -16,7 +16,8 @@ struct NoticeSpot {
 /// Where the offline strip and the pause box sit over play in one orientation: clear of the players' strip,
 /// of the game's hints and of what is played with. They may show at once, so they must not meet either.
 struct NoticeSpots {
-    /// Under the players' strip, where most games leave the sky or the board's margin.
+    /// Under the players' strip, over the far end of most games' play; a game whose pieces lie there sets
+    /// its own.
     NoticeSpot offline{engine::anchor::kTop, {0, -275}};
     NoticeSpot pause{engine::anchor::kTop, {0, -500}};
 };
