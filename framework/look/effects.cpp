@@ -133,7 +133,11 @@ Ref<engine::Label> FloatingTextInWorld(std::string text, engine::Vec3 worldPoint
 }
 
 void Confetti() {
-    Layer(EffectsCanvas(), "Confetti")->Add<ConfettiShower>();
+    ConfettiBehind(EffectsCanvas());
+}
+
+void ConfettiBehind(Ref<Object> layer) {
+    Layer(layer, "Confetti")->Add<ConfettiShower>();
 }
 
 }  // namespace look

@@ -16,7 +16,10 @@ Ref<engine::Label> FloatingText(std::string text, Vec2 screenPoint, Color color 
 /// The same over a point of the world, as the main camera sees it.
 Ref<engine::Label> FloatingTextInWorld(std::string text, engine::Vec3 worldPoint, Color color = kGold,
                                        float textSize = 72);
-/// Showers the whole screen.
+/// Showers the whole screen, over everything.
 void Confetti();
+/// Showers the whole screen from inside `layer`, which covers it: what is drawn after `layer` stays in front,
+/// as a page's boards and buttons do.
+void ConfettiBehind(Ref<Object> layer);
 
 }  // namespace look

@@ -35,7 +35,7 @@ void AvatarImage::Paint(engine::Painter& painter) const {
     painter.Quad(disc, outer, ringColor.WithAlpha(ringColor.a * color.a));
     painter.Quad(disc, gap, kIndigo.WithAlpha(color.a));
     if (!sprite || sprite.Size().x <= 0) {
-        painter.Quad(Sprite("look/face"), inner, color);
+        painter.Quad(Sprite("look/nobody"), inner, color);
         return;
     }
     const Vec2 shownShare = std::min(sprite.Size().x, sprite.Size().y) / sprite.Size();

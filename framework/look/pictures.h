@@ -12,11 +12,13 @@ namespace look {
 Widget<engine::Label> Icon(Ref<Object> parent, std::string icon, float side = 72, Color color = kText);
 
 /// A picture fitted into `size`, and named after it. Those for all to use are, in colour: "look/coin",
-/// "look/coins", "look/star", "look/trophy", "look/crown", "look/heart", "look/hand" and "look/face";
+/// "look/coins", "look/star", "look/trophy", "look/crown", "look/heart", "look/hand", "look/face" and
+/// "look/nobody" (a neutral silhouette);
 /// in white, to be tinted: "look/disc", "look/ring", "look/glow", "look/rays" and "look/sparkle".
 Widget<engine::Image> Picture(Ref<Object> parent, std::string_view sprite, Vec2 size);
 
-/// Shows its sprite cut round inside a ring, or a friendly face while it has none.
+/// Shows its sprite cut round inside a ring, or a neutral silhouette while it has none: a stock face would
+/// pass for a player before the pictures arrive, or where there is nobody.
 class AvatarImage : public engine::Image {
 public:
     Color ringColor = kSky;

@@ -39,7 +39,10 @@ KUVSDK::GamePresentation Presentation() {
                          {"bowling/tutorial_strike",
                           {"Hit just beside the front pin. Strikes and spares earn a bonus over five frames.",
                            "صوّب بجانب القارورة الأولى. إسقاط القوارير كلها يمنحك مكافأة خلال خمسة أدوار."}}},
-            .asyncTimeBased = true};
+            .asyncTimeBased = true,
+            // The camera shows more of the lane on a taller screen, so the gaps follow the height: the
+            // strip between the pins and the arrows, the box between the arrows and the ball.
+            .portraitNotices = {.offline = {{0.5f, 0.492f}, {0, 296}}, .pause = {{0.5f, 0.483f}, {0, -98}}}};
 }
 
 Ref<ball> AddPlayersBall(Ref<Object> alley) {

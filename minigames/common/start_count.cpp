@@ -21,7 +21,9 @@ struct CountCanvas {
 
 engine::Routine StartCount() {
     const CountCanvas canvas;
-    const auto label = look::Number(canvas.object, "", 300).Named("Count").Sized(1000, 420);
+    const auto label = look::Number(canvas.object, "", kStartCountTextSize)
+                           .Named("Count")
+                           .Sized(kStartCountSize.x, kStartCountSize.y);
     for (int count = 3; count >= 0; --count) {
         const bool isGo = count == 0;
         label->SetText(isGo ? KUVSDK::Wording{"Go", "انطلق"}.Chosen() : std::to_string(count));

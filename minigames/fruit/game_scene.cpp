@@ -50,7 +50,11 @@ KUVSDK::GamePresentation Presentation() {
                         .botIncreaseAmount = 5,
                         .botDecreaseAmount = -5,
                         .minTimeSyncScore = 1,
-                        .maxTimeSyncScore = 2.5f}};
+                        .maxTimeSyncScore = 2.5f},
+            // Low down, where the fruit rushes past on its way up and down, and not up where it hangs at
+            // the top of its flight and is cut.
+            .landscapeNotices = {.offline = {engine::anchor::kBottom, {0, 90}},
+                                 .pause = {engine::anchor::kBottom, {0, 260}}}};
 }
 
 Ref<minigames::CameraShake> AddCamera() {

@@ -6,6 +6,7 @@
 #include "engine/core/color.h"
 #include "sdk/data/kuv_bot_data.h"
 #include "sdk/host/current_config.h"
+#include "sdk/ui/notice_spot.h"
 
 namespace KUVSDK {
 
@@ -26,6 +27,9 @@ struct GamePresentation {
     /// An asynchronous battle shows a clock instead of lives.
     bool asyncTimeBased = false;
     KUVBotData botData;
+    /// Where the offline strip and the pause box go during play, for each orientation.
+    NoticeSpots portraitNotices;
+    NoticeSpots landscapeNotices;
 };
 
 }  // namespace KUVSDK

@@ -1,3 +1,4 @@
+#include "engine/device/screen.h"
 #include "framework/look/look.h"
 #include "sdk/scene/pages.h"
 #include "sdk/scene/sdk_scene.h"
@@ -31,17 +32,20 @@ void AddPopup(Ref<Object> root) {
     popup->butonTitle = look::CaptionOf(popup->actionButton->GetObject());
 }
 
-void AddPauseBox(Ref<Object> root) {
+void AddPauseBox(Ref<Object> root, const NoticeSpot& spot) {
     const auto holder = look::Layer(root, "PauseTimerUI");
     const auto timer = holder->Add<KUVTimer>();
-    // A plate rather than a card: the game goes on beneath it, and must get its taps.
-    const auto box = look::Plate(holder, "PauseTimer", {640, 280}, look::kCard.WithAlpha(0.94f))
-                         .At(anchor::kTop, {0, -500});
+    // A plate rather than a card: the game goes on beneath it, and must get its taps. Small, as it must find
+    // room among a game's pieces.
+    const auto box =
+        look::Plate(look::SafeArea(holder), "PauseTimer", {560, 160}, look::kCard.WithAlpha(0.94f));
+    spot.Place(box);
     timer->pauseTimerPanel = box.Hidden();
     look::PopInWhenShown(box);
-    Localize(look::Body(box, "", {580, 70}).At(0, 80), {"Pause seconds left", "ثواني التوقف المتبقية"});
+    Localize(look::Body(box, "", {520, 50}).TextSize(look::kCaptionTextSize).At(0, 46),
+             {"Pause seconds left", "ثواني التوقف المتبقية"});
     timer->pauseTimerText =
-        look::Number(box, "", 130).Named("PauseSeconds").Sized(560, 170).At(0, -40).Tinted(look::kGold);
+        look::Number(box, "", 84).Named("PauseSeconds").Sized(520, 100).At(0, -22).Tinted(look::kGold);
 }
 
 void AddNotification(Ref<Object> root) {
@@ -57,8 +61,13 @@ void BuildNetworkIndicator(Ref<Object> root) {
     root->Add<engine::Canvas>(kIndicatorSortOrder);
     const auto indicator = root->Add<NetworkIndicator>();
     const auto strip =
-        look::Plate(look::SafeArea(root), "Offline", {1020, 130}, look::kAlert.Darker(0.3f), 65)
-            .Dock(anchor::kTop, {0, 210});
+        look::Plate(look::SafeArea(root), "Offline", {1020, 130}, look::kAlert.Darker(0.3f), 65);
+    indicator->strip = strip;
+    const bool isPortrait = engine::Screen::CurrentOrientation() == engine::Orientation::Portrait;
+    indicator->playSpot =
+        isPortrait ? NetworkIndicator::portraitPlaySpot : NetworkIndicator::landscapePlaySpot;
+    indicator->pageSpot = NoticeSpots{}.offline;
+    indicator->pageSpot.Place(strip);
     indicator->loader = look::Icon(strip, "autorenew").At(anchor::kLeft, {70, 0});
     indicator->messageText = look::Body(strip, "", {860, 110}).TextSize(40).At(46, 0);
 }
@@ -72,9 +81,12 @@ void BuildErrorPanel(Ref<Object> root) {
 
 }  // namespace
 
-void pages::AddNotices(const Copy& copy) {
+void pages::AddNotices(const Copy& copy, const GamePresentation& game) {
+    const NoticeSpots& spots = copy.Either(game.portraitNotices, game.landscapeNotices);
+    (copy.orientation == engine::Orientation::Portrait ? NetworkIndicator::portraitPlaySpot
+                                                       : NetworkIndicator::landscapePlaySpot) = spots.offline;
     AddNotification(copy.root);
-    AddPauseBox(copy.root);
+    AddPauseBox(copy.root, spots.pause);
     AddPopup(copy.root);
 }
 

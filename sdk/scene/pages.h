@@ -38,7 +38,7 @@ void AddLobby(const Copy& copy, const GamePresentation& game);
 void AddResult(const Copy& copy);
 void AddAsyncPanel(const Copy& copy, const GamePresentation& game);
 /// The popup, the pause box and the notification strip.
-void AddNotices(const Copy& copy);
+void AddNotices(const Copy& copy, const GamePresentation& game);
 void AddLoader(engine::Ref<engine::Object> parent);
 void RegisterNoticeTemplates();
 

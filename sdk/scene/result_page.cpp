@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/look/look.h"
 #include "sdk/scene/pages.h"
 #include "sdk/ui/kuv_game_over_ui.h"
@@ -24,14 +26,32 @@ Ref<ScoreBoardElement> AddBoard(Ref<Object> row, const std::string& name, engine
     return board;
 }
 
+/// The width the label needs for the longer of the two wordings.
+float WidestWording(engine::Label& label, const Wording& wording) {
+    label.SetText(wording.english);
+    const float english = label.PreferredSize().x;
+    label.SetText(wording.arabic);
+    return std::max(english, label.PreferredSize().x);
+}
+
+/// The words of a result, under their picture in portrait; in landscape, where the boards leave no room
+/// above them, with a smaller picture beside them.
 Ref<Object> AddVerdict(const pages::Copy& copy, Ref<Object> parent, const std::string& name, Wording wording,
                        engine::Color color, std::string_view picture) {
+    constexpr float kTextSize = 128;
+    constexpr float kTextHeight = 190;
+    constexpr float kSidePicture = 170;
     const auto verdict = look::Layer(parent, name);
-    if (copy.orientation == engine::Orientation::Portrait) {
+    const bool isPortrait = copy.orientation == engine::Orientation::Portrait;
+    if (isPortrait && !picture.empty())
         look::PopInWhenShown(look::Picture(verdict, picture, {320, 320}).At(0, 680));
-    }
-    const auto text =
-        look::Number(verdict, "", 128).Sized(960, 190).At(0, copy.Either(410, 420)).Tinted(color);
+
+    const auto line = look::Row(verdict, {}, 36).At(0, copy.Either(410, 420));
+    if (!isPortrait && !picture.empty())
+        look::PopInWhenShown(look::Picture(line, picture, Vec2{kSidePicture}));
+    const auto text = look::Number(line, "", kTextSize).Tinted(color);
+    const float width = isPortrait || picture.empty() ? 960 : WidestWording(*text, wording) + 24;
+    text.Sized(width, kTextHeight);
     Localize(text, std::move(wording));
     look::PopInWhenShown(text);
     return verdict;
@@ -75,6 +95,7 @@ void pages::AddResult(const Copy& copy) {
     result->rotatorBg = look::Picture(outcome, "look/rays", Vec2{1400})
                             .At(0, copy.Either(560, 200))
                             .Tinted(look::kGold.WithAlpha(0.22f));
+    result->confettiLayer = look::Layer(outcome, "ConfettiBehind");
     const float boardHeight = copy.Either(-70, -10);
 
     const auto decided = look::Layer(outcome, "WinLose");
@@ -84,10 +105,12 @@ void pages::AddResult(const Copy& copy) {
     result->loserContent =
         AddVerdict(copy, decided, "Loser", {"You lost", "لقد خسرت"}, look::kText, "sdk/silver_medal");
     result->loserContent->SetActive(false);
+    result->soloContent = AddVerdict(copy, decided, "Solo", {"Your score", "نتيجتك"}, look::kText, "");
+    result->soloContent->SetActive(false);
     const auto boards = look::Row(decided, {}, 44).At(0, boardHeight);
     result->winnerPlayerScoreBoard = AddBoard(boards, "WinnerBoard", look::kGold);
-    look::Picture(result->winnerPlayerScoreBoard->GetObject(), "look/crown", {140, 140})
-        .At(anchor::kTop, {0, -6});
+    result->winnerCrown = look::Picture(result->winnerPlayerScoreBoard->GetObject(), "look/crown", {140, 140})
+                              .At(anchor::kTop, {0, -6});
     result->loserScoreBoard = AddBoard(boards, "LoserBoard", look::kMutedText);
 
     const auto drawn = look::Layer(outcome, "Draw").Hidden();

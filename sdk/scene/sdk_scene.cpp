@@ -32,7 +32,7 @@ Ref<Object> AddPages(Ref<Object> sdk, const std::string& name, Orientation orien
     pages::AddTutorial(copy, game);
     pages::AddLobby(copy, game);
     pages::AddResult(copy);
-    pages::AddNotices(copy);
+    pages::AddNotices(copy, game);
     return copy.root;
 }
 

@@ -51,6 +51,8 @@ void KUVGameOverUI::ShowResult(const std::vector<KUVScore>& scores) {
     scoreSyncPanel->SetActive(false);
     gameResultPanel->SetActive(true);
     winLoseContainer->SetActive(true);
+    soloContent->SetActive(false);
+    winnerCrown->SetActive(true);
     if (scores.size() >= 2) {
         auto local = std::ranges::find_if(scores, [](const KUVScore& entry) { return entry.Player.IsLocal; });
         if (local == scores.end()) local = scores.begin() + 1;
@@ -59,6 +61,11 @@ void KUVGameOverUI::ShowResult(const std::vector<KUVScore>& scores) {
     }
     loserScoreBoard->GetObject().SetActive(false);
     winnerPlayerScoreBoard->GetObject().SetActive(!scores.empty());
+    // Alone, the player has beaten nobody: neither the win's words nor its crown.
+    winnerContent->SetActive(false);
+    loserContent->SetActive(false);
+    winnerCrown->SetActive(false);
+    soloContent->SetActive(!scores.empty());
     if (!scores.empty()) Fill(*winnerPlayerScoreBoard, scores.front());
 }
 
@@ -73,7 +80,7 @@ void KUVGameOverUI::ShowDuel(const KUVScore& local, const KUVScore& opponent) {
     Fill(isDraw ? *drawPlayer2ScoreBoard : *loserScoreBoard, localLeads ? opponent : local);
 
     look::PlaySound(engine::Sound(localLeads ? "look/win" : "look/lose"));
-    if (localLeads && !isDraw) look::Confetti();
+    if (localLeads && !isDraw) look::ConfettiBehind(confettiLayer);
 }
 
 bool KUVGameOverUI::DisableRankPanel() {

@@ -10,7 +10,8 @@
 
 namespace KUVSDK {
 
-/// The result page of a real-time battle: first a wait for the server, then winner and loser, or a draw.
+/// The result page of a real-time battle: first a wait for the server, then winner and loser, or a draw, or
+/// the score of a player alone.
 class KUVGameOverUI : public KUVUIPage {
 public:
     engine::Ref<engine::Object> scoreSyncPanel;
@@ -20,6 +21,12 @@ public:
     /// What the local player is told on winning, and on losing.
     engine::Ref<engine::Object> winnerContent;
     engine::Ref<engine::Object> loserContent;
+    /// What a player who played alone is told: a score, with nobody beaten.
+    engine::Ref<engine::Object> soloContent;
+    /// Worn by the winner's board, and not by the board of a player alone.
+    engine::Ref<engine::Object> winnerCrown;
+    /// Under the boards and buttons, so that a win's confetti leaves every name and score in view.
+    engine::Ref<engine::Object> confettiLayer;
     engine::Ref<ScoreBoardElement> winnerPlayerScoreBoard;
     engine::Ref<ScoreBoardElement> loserScoreBoard;
     engine::Ref<ScoreBoardElement> drawPlayer1ScoreBoard;

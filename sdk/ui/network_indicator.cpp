@@ -2,6 +2,7 @@
 
 #include "engine/core/template.h"
 #include "engine/core/time.h"
+#include "sdk/session/kuv_manager.h"
 
 namespace KUVSDK {
 
@@ -20,6 +21,8 @@ void NetworkIndicator::Hide() {
 void NetworkIndicator::OnFrame() {
     constexpr float kDegreesPerSecond = -90;
     loader->Rotate({0, 0, kDegreesPerSecond * engine::Time::Delta()});
+    const bool isPlaying = KUVManager::Instance && KUVManager::Instance->sdkState == SDKState::Game;
+    (isPlaying ? playSpot : pageSpot).Place(strip);
 }
 
 }  // namespace KUVSDK

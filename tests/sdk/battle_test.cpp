@@ -215,6 +215,11 @@ TEST_F(SessionTest, ASinglePlayerTournamentStartsAtOnceAndShowsOneBoard) {
     match.End();
     host.Until("WinnerBoard", 2);
     EXPECT_FALSE(host.Shows("LoserBoard"));
+    // Nobody was beaten.
+    EXPECT_TRUE(host.Shows("Your score"));
+    EXPECT_FALSE(host.Shows("You won!"));
+    EXPECT_FALSE(host.Shows("trophy"));
+    EXPECT_FALSE(host.Shows("crown"));
 }
 
 TEST_F(SessionTest, TheResultPageFindsTheLocalPlayerAmongThreeAndKnowsADraw) {
@@ -234,6 +239,31 @@ TEST_F(SessionTest, TheResultPageFindsTheLocalPlayerAmongThreeAndKnowsADraw) {
     host.Wait(1);
     EXPECT_EQ(host.TextOf("DrawBoard1"), "Me");
     EXPECT_EQ(host.TextOf("DrawBoard2"), "<b>Other</b>");
+}
+
+TEST_F(SessionTest, TheResultPageTellsAPlayerAloneTheScoreAndCelebratesAWinBehindTheBoards) {
+    Play({kAsyncBattle, "Language=ar"});
+    const auto page = host.Find<KUVGameOverUI>();
+    const auto entry = [](int score, std::string name, bool isLocal) {
+        return KUVScore{.Score = score, .Player = {.DisplayName = std::move(name), .IsLocal = isLocal}};
+    };
+    page->Show();
+    page->ShowResult({entry(5, "Me", true)});
+    host.Wait(1);
+    EXPECT_TRUE(host.Shows("نتيجتك"));
+    EXPECT_FALSE(host.Shows("لقد فزت!"));
+    EXPECT_FALSE(host.Shows("crown"));
+    EXPECT_EQ(page->confettiLayer->ChildCount(), 0);
+
+    // The same page, used again for a won battle, takes back the words and the crown of a win.
+    page->ShowResult({entry(3, "Other", false), entry(9, "Me", true)});
+    host.Step();
+    EXPECT_FALSE(host.Shows("نتيجتك"));
+    EXPECT_TRUE(host.Shows("لقد فزت!"));
+    EXPECT_TRUE(host.Shows("crown"));
+    // Under the boards and buttons, which come after it in the page.
+    EXPECT_EQ(page->confettiLayer->ChildCount(), 1);
+    EXPECT_FALSE(host.Shows("Effects"));
 }
 
 TEST_F(SessionTest, AResultThatComesBeforeTheEndIsKeptForIt) {

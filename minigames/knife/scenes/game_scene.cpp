@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 #include "minigames/common/match_hud.h"
 #include "minigames/common/match_scene.h"
+#include "minigames/common/resume_count.h"
 #include "minigames/knife/audio/sound_controller.h"
 #include "minigames/knife/game_manager.h"
 #include "minigames/knife/match/bot_controller.h"
@@ -43,7 +44,11 @@ KUVSDK::GamePresentation Presentation() {
                         .botIncreaseAmount = 10,
                         .botDecreaseAmount = -15,
                         .minTimeSyncScore = 1,
-                        .maxTimeSyncScore = 3}};
+                        .maxTimeSyncScore = 3},
+            // The strip between the stage row and the knives in the log; the box under the knife waiting to
+            // be thrown, between the knives left and the mushrooms.
+            .portraitNotices = {.offline = {engine::anchor::kTop, {0, -370}},
+                                .pause = {engine::anchor::kBottom, {0, 96}}}};
 }
 
 void AddSounds(minigames::Match& match) {
@@ -191,9 +196,9 @@ void AddTimeControl(Ref<minigames::Match> match, Ref<Object> canvas) {
     time->displayScore = ScoreLabel("Points", 340, 80, look::kText);
     time->bonusScore = ScoreLabel("Bonus", -340, 96, look::kGold);
     time->negativeScore = ScoreLabel("Penalty", 340, 120, look::kAlert);
-    const auto count = look::Number(canvas, "", 300).Named("ResumeCount").Tinted(look::kGold).Hidden();
-    time->startCounterPanel = count;
-    time->StartTimerDisplayText = count;
+    const minigames::ResumeCount count = minigames::AddResumeCount(canvas);
+    time->startCounterPanel = count.panel;
+    time->StartTimerDisplayText = count.number;
 }
 
 void AddGame(Ref<minigames::Match> match) {

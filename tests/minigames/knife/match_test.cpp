@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "minigames/common/start_count.h"
 #include "minigames/knife/game_manager.h"
 #include "minigames/knife/match/circle.h"
 #include "minigames/knife/match/counter.h"
@@ -9,6 +10,7 @@
 #include "minigames/knife/match/knife_counter.h"
 #include "minigames/knife/match/tags.h"
 #include "minigames/knife/match/time_control.h"
+#include "sdk/ui/kuv_timer.h"
 #include "tests/minigames/common/match_flow.h"
 
 namespace KunaiThrow {
@@ -16,6 +18,14 @@ namespace {
 
 using engine::Object;
 using minigames::Match;
+
+engine::Rect ScreenRectOf(engine::Ref<Object> object) {
+    return engine::BoxOf(object).ScreenRect();
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 /// The angle on a log that faces the thrower.
 constexpr float kBottom = 90;
@@ -123,6 +133,22 @@ TEST_F(KnifeMatchTest, ABounceCostsPointsAndNoThrowIsTakenUntilTheKnifeIsBack) {
     // The count after this absence ends before the bounce's does.
     const double bouncedAt = engine::Time::Now();
     host.Away(0.1);
+    host.Step();
+    // With the pause box there are three counts at once, each under words of its own and in a place of its
+    // own; the one back into play is the start count's size.
+    EXPECT_TRUE(host.Shows("Get ready"));
+    EXPECT_TRUE(host.Shows("Wrong hit!"));
+    EXPECT_TRUE(host.Shows("Pause seconds left"));
+    const engine::Ref<engine::Label> resumeNumber = TimeControl::instance->StartTimerDisplayText;
+    EXPECT_EQ(resumeNumber->Text(), "3");
+    EXPECT_EQ(resumeNumber->style.size, minigames::kStartCountTextSize);
+    const engine::Rect counts[] = {ScreenRectOf(TimeControl::instance->startCounterPanel),
+                                   ScreenRectOf(Counter::instance->wrongHitPanel),
+                                   ScreenRectOf(host.Find<KUVSDK::KUVTimer>()->pauseTimerPanel)};
+    for (size_t first = 0; first < std::size(counts); ++first) {
+        for (size_t second = first + 1; second < std::size(counts); ++second)
+            EXPECT_FALSE(Overlap(counts[first], counts[second])) << first << " and " << second;
+    }
     while (!knife->isFire && engine::Time::Now() < bouncedAt + 6) Tap();
     EXPECT_NEAR(engine::Time::Now() - bouncedAt, 4.2, 0.1);
     host.Wait(0.5);
