@@ -53,7 +53,8 @@ TEST_F(SessionTest, TheBackKeyTurnsTheTutorialBackAndLeavesTheLobbyOnlyWhileLeav
     EXPECT_TRUE(match.IsPlaying());
     EXPECT_EQ(host.QuitCount(), 0);
 
-    host.Restart();
+    host.Stop();
+    Launch();
     host.Until("Finding an opponent...");
     host.Back();
     EXPECT_EQ(host.QuitCount(), 1);
