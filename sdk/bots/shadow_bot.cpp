@@ -11,10 +11,10 @@ engine::Routine ShadowBot::SimulateBotBehaviour() {
     while (true) {
         if (CompleteIfGameOver()) co_await engine::NextFrame();
         const double stepAt = engine::Time::Now() + DrawPauseSeconds();
-        co_await engine::Until([this, &stepAt] {
-            return isGameOver || IsOnWrongSide() || engine::Time::Now() >= stepAt;
-        });
-        // A player who has just scored may be about to finish, and the result takes the last total reported.
+        // No moment to react when the player comes past: the match may end in the next frame, and its result
+        // takes the last total that the bot reported.
+        co_await engine::Until(
+            [this, &stepAt] { return isGameOver || IsOnWrongSide() || engine::Time::Now() >= stepAt; });
         if (isGameOver) continue;
         totalBotScore = NextScore(Step(GetRandomBotScoreSync()));
         OnScoreChanged(totalBotScore);

@@ -128,10 +128,11 @@ TEST_P(TournamentTest, AgainstAScriptedScoreTheBotEndsOnTheSideThatItsConfigurat
             host.Wait(1);
             if (match.Score() == 0) shownAtNothing.insert(host.TextOf("OpponentScore"));
         }
-        EXPECT_FALSE(std::ranges::any_of(shownAtNothing, [](const auto& text) { return text.starts_with('-'); }))
-            << result;
-        // Gains of several sizes, and a loss, as a real player's score goes, on top of what some play scores in
-        // a game that keeps its own total.
+        EXPECT_FALSE(std::ranges::any_of(shownAtNothing, [](const auto& text) {
+            return text.starts_with('-');
+        })) << result;
+        // Gains of several sizes, and a loss, as a real player's score goes, on top of what some play scores
+        // in a game that keeps its own total.
         const int gains[] = {30, 5, 120, -10, 60, 15};
         for (int step = 0; step < 18 && match.IsPlaying(); ++step) {
             match.AddScore(gains[step % std::size(gains)]);
