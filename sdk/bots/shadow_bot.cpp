@@ -18,6 +18,8 @@ engine::Routine ShadowBot::SimulateBotBehaviour() {
         if (isGameOver) continue;
         totalBotScore = NextScore(Step(GetRandomBotScoreSync()));
         OnScoreChanged(totalBotScore);
+        // Whoever hears the step may score at once; that is answered in the next frame, not in a loop here.
+        co_await engine::NextFrame();
     }
 }
 
