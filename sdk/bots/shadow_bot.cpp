@@ -8,14 +8,18 @@
 namespace KUVSDK {
 
 engine::Routine ShadowBot::SimulateBotBehaviour() {
+    // Its first step comes after a whole pause, however the player starts.
+    bool hasStepped = false;
     while (true) {
         if (CompleteIfGameOver()) co_await engine::NextFrame();
         const double stepAt = engine::Time::Now() + DrawPauseSeconds();
         // No moment to react when the player comes past: the match may end in the next frame, and its result
         // takes the last total that the bot reported.
-        co_await engine::Until(
-            [this, &stepAt] { return isGameOver || IsOnWrongSide() || engine::Time::Now() >= stepAt; });
+        co_await engine::Until([this, &stepAt, &hasStepped] {
+            return isGameOver || (hasStepped && IsOnWrongSide()) || engine::Time::Now() >= stepAt;
+        });
         if (isGameOver) continue;
+        hasStepped = true;
         totalBotScore = NextScore(Step(GetRandomBotScoreSync()));
         OnScoreChanged(totalBotScore);
         // Whoever hears the step may score at once; that is answered in the next frame, not in a loop here.
