@@ -41,6 +41,7 @@ void KUVManager::ChargePause(double secondsAway) {
     if (remainginPauseTime <= 0) {
         EndForLeaving("Game Ended! due to pause time out");
         HaltMatch();
+        engine::Time::SetScale(0);
         return;
     }
     timerPopup->ShowPauseTimer(remainginPauseTime);
