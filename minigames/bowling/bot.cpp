@@ -45,6 +45,7 @@ void Bot::Roll() {
 }
 
 engine::Routine Bot::SimulateBotBehaviour() {
+    botLevel = botWin ? static_cast<int>(avg.size()) : 1;
     while (true) {
         co_await engine::NextFrame();
         CompleteIfGameOver();

@@ -6,7 +6,8 @@
 
 namespace bowling {
 
-/// The simulated opponent. It bowls a game of its own, so its score grows as a real bowler's does.
+/// The simulated opponent. It bowls a game of its own, so its score grows as a real bowler's does: as the
+/// weakest bowler when it is to lose, and the strongest when it is to win.
 class Bot : public KUVSDK::BotBase {
 public:
     /// The weights of the pin offsets -9 to 0.
@@ -14,7 +15,7 @@ public:
     /// The pins that each level knocks down before the offset.
     static constexpr std::array avg{3, 6, 9};
 
-    /// From 1.
+    /// From 1, and set from `botWin` when the bot starts.
     int botLevel = 2;
     // The range of `timer`, which runs in every second frame only: a pause lasts twice as many seconds.
     float minTimeToPlay = 3;

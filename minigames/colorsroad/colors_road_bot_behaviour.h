@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-
 #include "engine/core/random.h"
 #include "sdk/bots/shadow_bot.h"
 
@@ -30,7 +28,7 @@ private:
         return kind == KUVSDK::SyncBotScoreStatus::Extra ? kExtraStep : kLowerStep;
     }
 
-    int NextScore(int step) override { return std::min(maxScore, PlayerScore() + step); }
+    int Cap() const override { return maxScore; }
 };
 
 }  // namespace ColorsRoad

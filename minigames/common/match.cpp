@@ -63,6 +63,11 @@ void Match::StartClock(double seconds, MatchClock::Base base) {
 
 void Match::OnFrame() {
     if (!IsPlaying() || !clock_.IsRunning()) return;
+    // The session has ended behind its popup; a clock on real time would otherwise run on, and end the match.
+    if (Session() && Session()->IsMatchHalted()) {
+        clock_.Stop();
+        return;
+    }
     ShowClock();
     if (clock_.SecondsLeft() <= endsWithSecondsLeft) End();
 }

@@ -96,6 +96,7 @@ void KUVManager::EnableUIPanel(bool isLand) {
 }
 
 void KUVManager::ResetGame() {
+    isMatchHalted_ = false;
     finalScoreSubmitCount = 0;
     toatlBotScore = 0;
     lastSyncScore = 0;

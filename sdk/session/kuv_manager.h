@@ -166,6 +166,8 @@ public:
     void ResumeGame();
     /// Shows the popup whose one button returns to the host.
     void ShowQuitPopup(const std::string& title, const std::string& message, const std::string& button);
+    /// True once a popup has ended the session during its match: the match stands still until the return.
+    bool IsMatchHalted() const { return isMatchHalted_; }
     /// Returns to the host, once however often it is asked.
     void Quit();
     void Quit(float timer);
@@ -181,6 +183,7 @@ private:
     void ChargePause(double secondsAway);
     void EndForLeaving(const std::string& title);
     void EndForLostConnection();
+    void HaltMatch();
     void LogOut();
     engine::Routine AfterRealSeconds(float seconds, std::function<void()> action);
 
@@ -195,6 +198,7 @@ private:
     engine::Job scoreStream_;
     engine::Job pendingResume_;
     bool hasQuit_ = false;
+    bool isMatchHalted_ = false;
 };
 
 }  // namespace KUVSDK

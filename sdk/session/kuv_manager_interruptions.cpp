@@ -40,6 +40,7 @@ void KUVManager::ChargePause(double secondsAway) {
     remainginPauseTime -= secondsAway;
     if (remainginPauseTime <= 0) {
         EndForLeaving("Game Ended! due to pause time out");
+        HaltMatch();
         engine::Time::SetScale(0);
         return;
     }
@@ -91,8 +92,7 @@ void KUVManager::EndForLostConnection() {
         ShowQuitPopup("Game Ended! as you disconnect from server",
                       "Make sure that you have a good network connectivity.", "Okay");
     }
-    // A match that has ended for good must not play on, and score, behind the popup that says so.
-    if (sdkState == SDKState::Game) engine::Time::SetScale(0);
+    HaltMatch();
     LogOut();
 }
 
@@ -103,7 +103,15 @@ void KUVManager::OnConnectionRetries(int retries) {
     }
     HideOfflineIndicator();
     ShowQuitPopup("Game Ended! ", "Connection time out.", "Okay");
+    HaltMatch();
     LogOut();
+}
+
+void KUVManager::HaltMatch() {
+    // A match that has ended for good must not play on, and score, behind the popup that says so.
+    if (sdkState != SDKState::Game) return;
+    isMatchHalted_ = true;
+    engine::Time::SetScale(0);
 }
 
 }  // namespace KUVSDK

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "framework/look/sounds.h"
 #include "sdk/session/kuv_manager.h"
+#include "sdk/ui/back_key.h"
 
 namespace KUVSDK {
 namespace {
@@ -25,6 +26,7 @@ void KUVMatchmakingUI::OnDisable() {
 }
 
 void KUVMatchmakingUI::OnFrame() {
+    PressOnBackKey(exitBtn);
     const float degrees = speed * engine::Time::Delta();
     if (rotatorBg) rotatorBg->Rotate({0, 0, kBackgroundSpeedFactor * degrees});
     if (timerBadge) timerBadge->Rotate({0, 0, kBadgeSpeedFactor * degrees});

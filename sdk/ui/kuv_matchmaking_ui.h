@@ -9,7 +9,8 @@
 
 namespace KUVSDK {
 
-/// The lobby: the player, the search for opponents, and a countdown of its own.
+/// The lobby: the player, the search for opponents, and a countdown of its own. The back key leaves, as the
+/// leave button does, for as long as that can be pressed.
 class KUVMatchmakingUI : public KUVUIPage {
 public:
     engine::Ref<engine::Label> timer;

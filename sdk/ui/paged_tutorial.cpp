@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sdk/ui/back_key.h"
+
 namespace KUVSDK {
 
 void PagedTutorial::Show() {
@@ -35,6 +37,10 @@ void PagedTutorial::InitTutorial() {
     }
     Prepare();
     TurnTo(0);
+}
+
+void PagedTutorial::OnFrame() {
+    PressOnBackKey(previousBtn);
 }
 
 void PagedTutorial::TurnTo(int index) {

@@ -8,7 +8,7 @@
 namespace KUVSDK {
 
 /// What both kinds of tutorial have: pages to leaf through, a dot for each, and a button that skips them
-/// and, on the last page, starts the match.
+/// and, on the last page, starts the match. The back key turns one page back.
 class PagedTutorial : public KUVUIPage {
 public:
     engine::Ref<engine::Button> nextBtn;
@@ -40,6 +40,8 @@ protected:
     engine::Refs<engine::Image> tutorialProgressPoints;
 
 private:
+    /// The back key turns a page back, as the previous button does.
+    void OnFrame() override;
     void TurnTo(int index);
     void RemoveButtonHandlers();
 };

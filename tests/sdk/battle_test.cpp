@@ -2,9 +2,11 @@
 
 #include "engine/core/time.h"
 #include "sdk/bots/kuv_score_simulator.h"
+#include "sdk/bots/shadow_bot.h"
 #include "sdk/server/arena_manager.h"
 #include "sdk/ui/kuv_game_over_ui.h"
 #include "sdk/ui/kuv_matchmaking_ui.h"
+#include "services/backend/backend.h"
 #include "services/backend/local_account.h"
 #include "tests/sdk/session_fixture.h"
 
@@ -32,6 +34,32 @@ TEST_F(SessionTest, TheTutorialComesOnceAfterThreeSecondsOfSplashAndNoLogHasTheT
     host.Until("Lobby", 3.5);
 }
 
+TEST_F(SessionTest, TheBackKeyTurnsTheTutorialBackAndLeavesTheLobbyOnlyWhileLeavingIsOpen) {
+    Launch();
+    host.Until("First page");
+    host.Back();
+    EXPECT_TRUE(host.Shows("First page"));
+    host.Tap("Button-Next");
+    host.Back();
+    EXPECT_TRUE(host.Shows("First page"));
+    EXPECT_EQ(KUVManager::Instance->sdkState, SDKState::Tutorial);
+
+    host.Tap("Button-Skip");
+    host.Until("Get ready!");
+    host.Back();
+    minigames::Match& match = minigames::EnterMatch(host);
+    host.Back();
+    host.Wait(1);
+    EXPECT_TRUE(match.IsPlaying());
+    EXPECT_EQ(host.QuitCount(), 0);
+
+    host.Stop();
+    Launch();
+    host.Until("Finding an opponent...");
+    host.Back();
+    EXPECT_EQ(host.QuitCount(), 1);
+}
+
 TEST_F(SessionTest, ATutorialWithoutPagesLeadsStraightToTheLobby) {
     game.tutorial.clear();
     Launch();
@@ -39,8 +67,8 @@ TEST_F(SessionTest, ATutorialWithoutPagesLeadsStraightToTheLobby) {
     EXPECT_EQ(KUVManager::Instance->sdkState, SDKState::Matchmaking);
 }
 
-TEST_F(SessionTest, ABotThatStepsDownFromNothingStaysAtZero) {
-    game.botData.botIncreaseAmount = 0;
+TEST_F(SessionTest, ABotThatIsToLoseStaysAtZeroWhileThePlayerHasNothing) {
+    host.Services().GetBackend().SetBotConfiguration({.winningProbability = 100});
     Play();
     std::set<std::string> shown;
     for (int second = 0; second < 30; ++second) {
@@ -48,6 +76,28 @@ TEST_F(SessionTest, ABotThatStepsDownFromNothingStaysAtZero) {
         shown.insert(host.TextOf("OpponentScore"));
     }
     EXPECT_THAT(shown, ElementsAre("0"));
+}
+
+TEST_F(SessionTest, AFollowingBotStepsToItsSideOfThePlayersScore) {
+    struct Case {
+        bool botWin;
+        int player, bot, step, next;
+    };
+    // The probe's bot steps up by 50 and down by 20; it keeps at least 50 on its side.
+    const Case cases[] = {
+        {true, 300, 100, 50, 350},   {true, 300, 100, -20, 350}, {true, 300, 500, -20, 480},
+        {true, 0, 0, 0, 50},         {false, 300, 100, 50, 250}, {false, 300, 400, 0, 250},
+        {false, 300, 100, -80, 220}, {false, 30, 0, -20, 0},     {false, 0, 0, 0, 0},
+    };
+    Play();
+    auto& bot = dynamic_cast<ShadowBot&>(*KUVScoreSimulator::Create()->botBehaviour);
+    for (const Case& test : cases) {
+        bot.botWin = test.botWin;
+        bot.totalBotScore = test.bot;
+        KUVManager::Instance->playerScore = test.player;
+        EXPECT_EQ(bot.NextScore(test.step), test.next)
+            << test.botWin << " " << test.player << " " << test.bot << " " << test.step;
+    }
 }
 
 TEST_F(SessionTest, ABotBattleStreamsChangesOnceASecondAndFinishesOnlyAfterItsBot) {

@@ -91,6 +91,25 @@ TEST_F(SessionTest, AServerThatStaysDownIsGivenUpAfterTheCountdown) {
     EXPECT_THAT(host.Sent("login"), SizeIs(1));
 }
 
+TEST_F(SessionTest, AMatchGivenUpAfterTheCountdownStandsStillBehindItsPopupUntilOkay) {
+    minigames::Match& match = Play({"ConnectionRetryTimeout=5"});
+    match.StartClock(60);
+    match.SetScore(20);
+    host.Wait(8);
+    host.Services().Stop(Service::Arena);
+    host.Until("Connection time out.", 8);
+    const std::vector<std::string> shown = host.Texts();
+    ASSERT_TRUE(host.Shows("0:4"));
+    host.Wait(5);
+    EXPECT_EQ(host.Texts(), shown);
+    EXPECT_TRUE(match.IsPlaying());
+    EXPECT_EQ(engine::Time::Scale(), 0);
+
+    host.Tap("Button-Popup");
+    EXPECT_EQ(host.QuitCount(), 1);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
 TEST_F(SessionTest, ScoresMadeOfflineArriveAfterTheRejoinAndKeepAlivesDoNotPileUp) {
     minigames::Match& match = Play({kAlone, "MaxPongDelay=5"});
     host.Run("network off\nwait 1");

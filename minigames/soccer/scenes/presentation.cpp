@@ -18,7 +18,7 @@ KUVSDK::GamePresentation Presentation() {
                      {"soccer/tutorial_bend",
                       {"Swipe sideways right after the kick to bend it. Hit the clock for 3 more seconds.",
                        "اسحب جانبًا بعد الركلة مباشرة لتغيّر مسارها. أصب الساعة لتكسب 3 ثوانٍ."}}},
-        // The bot's last step starts from the player's final score, so only a lower step can lose.
+        // The bot keeps at least one increase on its side of the player's score.
         .botData = {.Scores = {10, 30, 60, 90},
                     .TotalGameTime = 75,
                     .MinBotScore = {200, 600},

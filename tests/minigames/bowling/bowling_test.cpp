@@ -3,6 +3,7 @@
 
 #include "engine/device/settings.h"
 #include "minigames/bowling/ball.h"
+#include "minigames/bowling/bot.h"
 #include "minigames/bowling/bowling_score.h"
 #include "minigames/bowling/camera_follow.h"
 #include "minigames/bowling/lane.h"
@@ -11,6 +12,8 @@
 #include "minigames/bowling/score.h"
 #include "minigames/bowling/score_board.h"
 #include "minigames/bowling/slider_behaviour.h"
+#include "sdk/bots/kuv_score_simulator.h"
+#include "services/backend/backend.h"
 #include "tests/minigames/common/match_flow.h"
 
 namespace bowling {
@@ -279,6 +282,32 @@ TEST_F(Bowling, AnIdleBowlerFinishesWithNothingWhileTheBotScores) {
     const auto botScores = host.Sent("UPDATE_BOT_SCORE");
     ASSERT_GE(botScores.size(), 4u);
     EXPECT_GT(botScores.back().Data()["BOT_SCORE"], botScores.front().Data()["BOT_SCORE"]);
+}
+
+TEST_F(Bowling, TheBotBowlsAsTheWeakestWhenItIsToLoseAndAsTheStrongestWhenItIsToWin) {
+    // A good game: a strike, two spares and two frames of eight.
+    constexpr int kPlayersGame = 80;
+    constexpr int kGames = 200;
+    const std::pair<services::BotConfiguration, int> outcomes[] = {{{.winningProbability = 100}, 1},
+                                                                   {{.winningCertainty = 1}, 3}};
+    for (const auto& [configuration, level] : outcomes) {
+        host.Services().GetBackend().SetBotConfiguration(configuration);
+        minigames::StartMatch(host, "bowling");
+        auto& bot = dynamic_cast<Bot&>(*KUVSDK::KUVScoreSimulator::Create()->botBehaviour);
+        ASSERT_EQ(bot.botLevel, level);
+        int above = 0;
+        for (int game = 0; game < kGames; ++game) {
+            BowlingScore::bot() = BowlingScore{};
+            while (!BowlingScore::bot().IsOver()) bot.Roll();
+            above += BowlingScore::bot().maxScore > kPlayersGame;
+        }
+        // It does not follow the player, so the player's skill still counts: the level only weighs the odds.
+        if (level == 1) {
+            EXPECT_LT(above, kGames / 5);
+        } else {
+            EXPECT_GT(above, kGames * 19 / 20);
+        }
+    }
 }
 
 }  // namespace

@@ -198,17 +198,29 @@ TEST_F(ColorsRoadTest, ARestartedShakePutsTheCameraBackAndReturnsItToItsRig) {
     EXPECT_TRUE(shake->rig->IsEnabled());
 }
 
-TEST_F(ColorsRoadTest, TheBotFollowsThePlayerUpToItsCap) {
+TEST_F(ColorsRoadTest, TheBotKeepsToItsSideOfThePlayerAboveNothingAndUpToItsCap) {
     minigames::Match& match = Begin();
     const auto bot = host.Find<ColorsRoadBotBehaviour>();
-    std::set<int> leads;
-    const auto listener =
-        bot->OnBotScoreChanged.Listen(*bot, [&](int score) { leads.insert(score - match.Score()); });
-    match.SetScore(1000);
-    host.Wait(25);
-    bot->OnBotScoreChanged.Remove(listener);
-    EXPECT_THAT(leads, testing::IsSubsetOf({-5, 0, 10}));
-    EXPECT_GE(leads.size(), 2u);
+    bot->botWin = false;
+    host.Wait(5);
+    EXPECT_EQ(host.TextOf("OpponentScore"), "0");
+
+    for (const bool botWin : {false, true}) {
+        bot->botWin = botWin;
+        std::set<int> leads;
+        const auto listener =
+            bot->OnBotScoreChanged.Listen(*bot, [&](int score) { leads.insert(score - match.Score()); });
+        match.SetScore(1000);
+        host.Wait(25);
+        bot->OnBotScoreChanged.Remove(listener);
+        ASSERT_GE(leads.size(), 1u);
+        if (botWin) {
+            EXPECT_GE(*leads.begin(), 10);
+            EXPECT_LE(*leads.rbegin(), 200);
+        } else {
+            EXPECT_THAT(leads, testing::ElementsAre(-10));
+        }
+    }
 
     match.SetScore(3000);
     host.Wait(3.1);

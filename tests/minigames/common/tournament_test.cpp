@@ -1,3 +1,5 @@
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio.h"
@@ -6,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "framework/look/effects.h"
 #include "minigames/common/match_clock.h"
+#include "services/backend/backend.h"
 #include "tests/minigames/common/match_flow.h"
 
 namespace minigames {
@@ -32,6 +35,12 @@ protected:
             if (entry.player == player) scores.push_back(entry.Data()["SCORE"]);
         }
         return scores;
+    }
+
+    std::string SentValues(std::string_view command, const std::string& key) {
+        nlohmann::json values = nlohmann::json::array();
+        for (const auto& entry : host.Sent(command)) values.push_back(entry.Data()[key]);
+        return values.dump();
     }
 
     std::vector<std::string> ReportedResults() {
@@ -98,6 +107,43 @@ TEST_P(TournamentTest, AnAsynchronousBattleIsReportedOnceAndItsRematchStartsAfre
         match = &Rematch(host);
     }
     EXPECT_EQ(loudClips > 0, match->ignoresSoundSetting);
+}
+
+/// What the console's bot configuration asks, and the result page that it should lead to.
+struct Outcome {
+    services::BotConfiguration configuration;
+    const char* result;
+};
+
+TEST_P(TournamentTest, AgainstAScriptedScoreTheBotEndsOnTheSideThatItsConfigurationChose) {
+    // The bowling bot bowls a game of its own and follows nobody; its own tests take it.
+    if (GetParam() == "bowling") GTEST_SKIP();
+    const Outcome outcomes[] = {{{.winningProbability = 100}, "You won!"},
+                                {{.winningProbability = 0, .winningCertainty = 1}, "You lost"}};
+    for (const auto& [configuration, result] : outcomes) {
+        host.Services().GetBackend().SetBotConfiguration(configuration);
+        Match& match = StartMatch(host, GetParam());
+        std::set<std::string> shownAtNothing;
+        for (int second = 0; second < 6 && match.IsPlaying(); ++second) {
+            host.Wait(1);
+            if (match.Score() == 0) shownAtNothing.insert(host.TextOf("OpponentScore"));
+        }
+        EXPECT_FALSE(std::ranges::any_of(shownAtNothing, [](const auto& text) {
+            return text.starts_with('-');
+        })) << result;
+        // Gains of several sizes, and a loss, as a real player's score goes, on top of what some play scores
+        // in a game that keeps its own total.
+        const int gains[] = {30, 5, 120, -10, 60, 15};
+        for (int step = 0; step < 18 && match.IsPlaying(); ++step) {
+            match.AddScore(gains[step % std::size(gains)]);
+            Fumble(1);
+        }
+        match.End();
+        host.Until("GameResult", kLongestMatchSeconds);
+        host.Wait(3);
+        EXPECT_TRUE(host.Shows(result)) << result << " after " << match.Score() << " against "
+                                        << SentValues("UPDATE_BOT_SCORE", "BOT_SCORE");
+    }
 }
 
 /// The order of the canvas that paints the object.

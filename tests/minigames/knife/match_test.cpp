@@ -11,6 +11,7 @@
 #include "minigames/knife/match/tags.h"
 #include "minigames/knife/match/time_control.h"
 #include "sdk/ui/kuv_timer.h"
+#include "services/backend/backend.h"
 #include "tests/minigames/common/match_flow.h"
 
 namespace KunaiThrow {
@@ -253,6 +254,9 @@ TEST_F(KnifeMatchTest, NoAppleStandsWhereAnotherKnifeOrAppleCouldTouchIt) {
 }
 
 TEST_F(KnifeMatchTest, CareClearlyBeatsBlindTapping) {
+    // The bot draws on the game's chance. One that is to lose draws only at its own pace, and so leaves the
+    // logs that the seed lays, however the player scores.
+    host.Services().GetBackend().SetBotConfiguration({.winningProbability = 100});
     const Match& blind = minigames::StartMatch(host, "knife");
     while (blind.IsPlaying()) {
         Tap();

@@ -25,8 +25,12 @@ using engine::Vec2;
 using engine::Vec3;
 using minigames::kAsyncBattle;
 using minigames::Match;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::Le;
 
 constexpr double kSettleSeconds = 1.5;
 
@@ -257,16 +261,26 @@ TEST_F(Match3DTest, AfterAnyFlurryOnTheTrayTheSlotHoldsJustWhatLiesOnIt) {
     }
 }
 
-TEST_F(Match3DTest, TheBotKeepsLevelWithThePlayerOrOnePairAhead) {
+TEST_F(Match3DTest, TheBotKeepsAPairAheadOrBehindThePlayerAsItIsToWinOrLose) {
     Match& match = Begin();
     const auto bot = KUVSDK::KUVScoreSimulator::instance->botBehaviour;
-    std::set<int> leads;
-    bot->OnBotScoreChanged.Listen(*bot, [&](int score) {
-        leads.insert(score - match.Score());
-        match.AddScore(200);
-    });
-    host.Until([&] { return leads.size() >= 2; });
-    EXPECT_THAT(leads, ElementsAre(0, 100));
+    for (const bool botWin : {false, true}) {
+        bot->botWin = botWin;
+        std::vector<int> leads;
+        const auto listener = bot->OnBotScoreChanged.Listen(*bot, [&](int score) {
+            leads.push_back(score - match.Score());
+            match.AddScore(200);
+        });
+        host.Until([&] { return leads.size() >= 6; });
+        bot->OnBotScoreChanged.Remove(listener);
+        // The first step may still start from the other side.
+        leads.erase(leads.begin());
+        if (botWin) {
+            EXPECT_THAT(leads, Each(AllOf(Ge(100), Le(300))));
+        } else {
+            EXPECT_THAT(leads, Each(-100));
+        }
+    }
 }
 
 TEST_F(Match3DTest, RoughHandlingLosesNoToyOnAnyShapeOfScreen) {

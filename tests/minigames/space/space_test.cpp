@@ -329,9 +329,13 @@ TEST_F(SpaceTest, TheBotShadowsThePlayerEvenAfterItIsToldToStop) {
         bot->currentScore = 200;
     });
     bot->StopSimulator();
-    host.Wait(35);
-    EXPECT_THAT(scores, testing::IsSupersetOf({400, 650}));
-    EXPECT_THAT(scores, testing::IsSubsetOf({400, 500, 650}));
+    // An extra step ahead of the player, or one behind, whichever way its own steps go.
+    for (const bool botWin : {true, false}) {
+        bot->botWin = botWin;
+        scores.clear();
+        host.Wait(15);
+        EXPECT_THAT(scores, testing::ElementsAre(botWin ? 650 : 350));
+    }
 }
 
 TEST_F(SpaceTest, TheBotCanBeMadeInASceneWithoutALevel) {
