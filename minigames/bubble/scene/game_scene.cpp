@@ -38,10 +38,6 @@ constexpr float kViewHalfHeight = 4.3f;
 constexpr float kBottomLineY = -2.2f;
 /// Left alone, the board takes 15 s from its resting height to the line.
 constexpr float kCreepPerSecond = 0.12f;
-/// The view keeps its width, so a metre is as many logical pixels on any portrait screen as on 9:16.
-constexpr float kPixelsPerMetre = 1920 / (2 * kViewHalfHeight);
-/// The offline strip's middle, from the screen's: just above the line.
-constexpr float kOfflineStripY = kBottomLineY * kPixelsPerMetre + 85;
 const Vec3 kLoadedPlace{kCenterX, -3.05f, 0};
 const Vec3 kWaitingPlace{kCenterX - 1.2f, -3.42f, 0};
 
@@ -62,11 +58,11 @@ KUVSDK::GamePresentation Presentation() {
                           {"Lightning clears a row. Six pops running earn a bomb or a rainbow.",
                            "البرق يزيل صفاً كاملاً. ست إصابات متتالية تمنحك قنبلة أو قوس قزح."}}},
             .botData = {.TotalGameTime = kMatchSeconds, .MinBotScore = {30000, 90000}},
-            // The board fills the top and creeps down, so no place stays free. The strip goes where a shot
-            // flies, just above the line the board must not reach; the box on the sand, below the shooter on
-            // a tall screen and over the octopus and the feet of the pot and the chest on a shorter one.
-            .portraitNotices = {.offline = {engine::anchor::kCenter, {0, kOfflineStripY}},
-                                .pause = {engine::anchor::kBottom, {0, 100}}}};
+            // The board reaches from the top down to the line, and creeps towards it, so no place stays free.
+            // The strip stays over the top rows, which are shaded and aimed at last, and not over the lowest,
+            // which tell how near the line the board is. The box goes on the sand, below the shooter on a
+            // tall screen and over the octopus and the feet of the pot and the chest on a shorter one.
+            .portraitNotices = {.pause = {engine::anchor::kBottom, {0, 100}}}};
 }
 
 Ref<Object> AddCamera() {
