@@ -47,7 +47,9 @@ KUVSDK::GamePresentation Presentation() {
                      {"helix/tutorial_spikes",
                       {"Keep off the red spikes. A green arrow breaks five rings.",
                        "تجنّب الأشواك الحمراء. السهم الأخضر يحطم خمس حلقات."}}},
-        .botData = {.TotalGameTime = kMatchSeconds, .MinBotScore = {150, 400}}};
+        .botData = {.TotalGameTime = kMatchSeconds, .MinBotScore = {150, 400}},
+        // The strip stays over the bare pole above the ball's bounce; the box goes over the floors far below.
+        .portraitNotices = {.pause = {engine::anchor::kBottom, {0, 150}}}};
 }
 
 Stage TowerStage() {

@@ -63,7 +63,11 @@ KUVSDK::GamePresentation Presentation() {
                           {"Clear the table for a new heap, and beat the clock.",
                            "أفرغ الطاولة لتحصل على كومة جديدة وسابق الوقت."}}},
             .asyncTimeBased = true,
-            .botData = {.TotalGameTime = kBaseSeconds + kFirstSegmentSeconds, .MinBotScore = {1500, 3000}}};
+            .botData = {.TotalGameTime = kBaseSeconds + kFirstSegmentSeconds, .MinBotScore = {1500, 3000}},
+            // The table and the tray fill a 9:16 screen. The strip goes under the tray, over no more than its
+            // rim; the box at the table's far edge, above the heap.
+            .portraitNotices = {.offline = {engine::anchor::kBottom, {0, 68}},
+                                .pause = {engine::anchor::kTop, {0, -275}}}};
 }
 
 Ref<Object> AddPicture(Ref<Object> parent, const std::string& name, const char* picture, Vec2 place,

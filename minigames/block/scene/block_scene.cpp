@@ -47,6 +47,11 @@ KUVSDK::GamePresentation Presentation() {
                     .botDecreaseAmount = -5,
                     .minTimeSyncScore = 2,
                     .maxTimeSyncScore = 4},
+        // The board and the tray fill a 9:16 screen, and a taller one has room above the clock row and below
+        // the tray. The strip goes there or over the clock row, which tells no more than the match clock; the
+        // box there or over the foot of the tray, which nobody drags from while away.
+        .portraitNotices = {.offline = {engine::anchor::kTop, {0, -300}},
+                            .pause = {engine::anchor::kBottom, {0, 150}}},
     };
 }
 

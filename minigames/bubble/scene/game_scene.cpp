@@ -57,7 +57,12 @@ KUVSDK::GamePresentation Presentation() {
                          {"bubble/tutorial_special",
                           {"Lightning clears a row. Six pops running earn a bomb or a rainbow.",
                            "البرق يزيل صفاً كاملاً. ست إصابات متتالية تمنحك قنبلة أو قوس قزح."}}},
-            .botData = {.TotalGameTime = kMatchSeconds, .MinBotScore = {30000, 90000}}};
+            .botData = {.TotalGameTime = kMatchSeconds, .MinBotScore = {30000, 90000}},
+            // The board reaches from the top down to the line, and creeps towards it, so no place stays free.
+            // The strip stays over the top rows, which are shaded and aimed at last, and not over the lowest,
+            // which tell how near the line the board is. The box goes on the sand, below the shooter on a
+            // tall screen and over the octopus and the feet of the pot and the chest on a shorter one.
+            .portraitNotices = {.pause = {engine::anchor::kBottom, {0, 100}}}};
 }
 
 Ref<Object> AddCamera() {

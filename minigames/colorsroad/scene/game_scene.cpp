@@ -65,7 +65,10 @@ KUVSDK::GamePresentation Presentation() {
                          {"colorsroad/tutorial_avoid",
                           {"Keep clear of the other colours: in a solo battle each one costs a life.",
                            "ابتعد عن الألوان الأخرى: في التحدي الفردي تكلفك كل كرة محاولة."}}},
-            .botData = {.TotalGameTime = kMatchSeconds, .MinBotScore = {1200, 2200}}};
+            .botData = {.TotalGameTime = kMatchSeconds, .MinBotScore = {1200, 2200}},
+            // Both in the sky, over the road's far end.
+            .portraitNotices = {.offline = {engine::anchor::kTop, {0, -260}},
+                                .pause = {engine::anchor::kTop, {0, -445}}}};
 }
 
 /// The parts of the player, from the outside in: each moves within the one before.

@@ -25,7 +25,11 @@ KUVSDK::GamePresentation Presentation() {
                     .botIncreaseAmount = 10,
                     .botDecreaseAmount = -20,
                     .minTimeSyncScore = 4,
-                    .maxTimeSyncScore = 7}};
+                    .maxTimeSyncScore = 7},
+        // The strip in the stands, below the bonus pill and over the goal's gain; the box on the grass
+        // below the ball, where the hand that shows the swipe ends.
+        .portraitNotices = {.offline = {engine::anchor::kTop, {0, -370}},
+                            .pause = {engine::anchor::kBottom, {0, 140}}}};
 }
 
 }  // namespace SoccerStrike

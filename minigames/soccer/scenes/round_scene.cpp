@@ -4,6 +4,7 @@
 #include "engine/render/world_text.h"
 #include "framework/look/look.h"
 #include "minigames/common/match_scene.h"
+#include "minigames/common/resume_count.h"
 #include "minigames/soccer/round/auto_reset_after_shoot_finish.h"
 #include "minigames/soccer/round/bot_controller.h"
 #include "minigames/soccer/round/wall_schedule.h"
@@ -28,6 +29,8 @@ constexpr float kHighShotPixels = 830;
 constexpr float kBonusTargetRadius = 0.5f;
 /// Long enough for the banner of the last miss.
 constexpr float kSubmitDelaySeconds = 1;
+/// How far below the middle the count back from time away stands.
+constexpr float kResumeCountDrop = -170;
 
 std::string Music() {
     return SoundManager::getSound(SOUND_NAME::BG_Menu1).Name();
@@ -67,9 +70,11 @@ void AddNotices(ScoreAndTimeManager& round, Ref<Object> safeArea) {
     look::PopInWhenShown(bonus);
     round.extraTimerText = bonus;
 
-    round.startCounterPanel = look::Layer(safeArea, "ResumeCount").Hidden();
-    round.StartTimerDisplayText =
-        look::Number(round.startCounterPanel, "", 220).Tinted(look::kGold).At(0, -120);
+    const minigames::ResumeCount count = minigames::AddResumeCount(safeArea);
+    // Below the goal, so that the keeper is in view before the kick.
+    engine::BoxOf(count.panel).Place(anchor::kCenter, {0, kResumeCountDrop});
+    round.startCounterPanel = count.panel;
+    round.StartTimerDisplayText = count.number;
 }
 
 /// A hand that shows the swipe from the kick-off to the first kick, or to the end.

@@ -36,7 +36,11 @@ KUVSDK::GamePresentation Presentation() {
                          {"space/tutorial_dodge",
                           {"Dodge shots and divers. A hit costs a cannon level, or 100 points.",
                            "تفادَ الطلقات والمهاجمين. كل إصابة تكلفك مستوى مدفع أو 100 نقطة."}}},
-            .botData = {.TotalGameTime = kMatchSeconds, .MinBotScore = {1200, 2600}}};
+            .botData = {.TotalGameTime = kMatchSeconds, .MinBotScore = {1200, 2600}},
+            // The strip below the ship, which keeps to its row, and over the lives; the box between the
+            // enemies' formation and the ship.
+            .portraitNotices = {.offline = {engine::anchor::kBottom, {0, 170}},
+                                .pause = {engine::anchor::kCenter, {0, 0}}}};
 }
 
 void AddCamera(PlayerController& player) {

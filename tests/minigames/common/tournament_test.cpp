@@ -161,6 +161,44 @@ TEST_P(TournamentTest, AScoreStillRisingAsTheMatchEndsIsPaintedOverTheStripAndUn
     EXPECT_LT(points, PaintOrderOf(engine::Scene::Find("GameResult")));
 }
 
+bool Meet(const engine::Rect& a, const engine::Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool Holds(const engine::Rect& outer, const engine::Rect& inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+TEST_P(TournamentTest, TheOfflineStripAndThePauseBoxKeepClearOfThePlayersStripAndOfEachOtherOnEveryShape) {
+    for (const glm::ivec2& size : {glm::ivec2{450, 1050}, {540, 960}, {720, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        host.options.size = size;
+        StartMatch(host, GetParam(), {"ConnectionRetryTimeout=30"});
+        // Some games show their clock only after the start count.
+        host.Until("MatchClock", 10);
+        host.Run("network off");
+        host.Until("You are offline", 5);
+        host.Away(2);
+        host.Step();
+        ASSERT_TRUE(host.Shows("PauseSeconds"));
+
+        const engine::Rect safe = engine::Screen::SafeArea();
+        const auto rectOf = [](const char* name) {
+            return engine::BoxOf(engine::Scene::Find(name)).ScreenRect();
+        };
+        const engine::Rect strip = rectOf("Offline");
+        const engine::Rect box = rectOf("PauseTimer");
+        EXPECT_TRUE(Holds(safe, strip));
+        EXPECT_TRUE(Holds(safe, box));
+        EXPECT_FALSE(Meet(strip, box));
+        for (const char* part : {"PlayerPanel", "OpponentPanel", "MatchClock"}) {
+            EXPECT_FALSE(Meet(strip, rectOf(part))) << part;
+            EXPECT_FALSE(Meet(box, rectOf(part))) << part;
+        }
+        host.Run("network on");
+    }
+}
+
 TEST(MatchClockText, ShowsWholeMinutesAndTwoDigitSeconds) {
     const std::pair<double, const char*> cases[] = {
         {65.4, "1:05"}, {9.99, "0:09"}, {0.5, "0:00"}, {600, "10:00"}, {-3, "0:00"}};

@@ -106,7 +106,8 @@ TEST_F(RoundTest, TimeAwayComesOffTheClockAndCanEndTheRound) {
     host.Away(5);
     host.Wait(0.2);
     EXPECT_EQ(host.TextOf("MatchClock"), "14");
-    EXPECT_EQ(host.TextOf("ResumeCount"), "3");
+    EXPECT_EQ(host.TextOf("ResumeNumber"), "3");
+    EXPECT_EQ(host.TextOf("ResumeCount"), "Get ready");
     host.Wait(4);
 
     LeaveSeconds(15);
