@@ -38,9 +38,10 @@ void AddWedge(Shape& shape, float inner, float outer, float degrees, float top, 
 Shape PartShape() {
     constexpr float kTileHeight = 0.03f;
     Shape part;
+    // The tile comes first, so that the depth test spares the base's upper face wherever the tile hides it.
+    AddWedge(part, kPoleRadius, kRingRadius - 0.035f, kPartDegrees - 1.8f, 0, kTileHeight, engine::kWhite);
     AddWedge(part, kPoleRadius, kRingRadius, kPartDegrees, -kTileHeight, kPartThickness - kTileHeight,
              {0.66f, 0.7f, 0.8f});
-    AddWedge(part, kPoleRadius, kRingRadius - 0.035f, kPartDegrees - 1.8f, 0, kTileHeight, engine::kWhite);
     return part;
 }
 
@@ -138,14 +139,28 @@ engine::Template ArrowTemplate() {
 }
 
 engine::Mesh PoleMesh(float length) {
-    // Stripes along its length show the tower turning, however far it is stretched.
+    // Stripes along its length show the tower turning, however far it is stretched. Its ends are never in
+    // view, so it is only the outside of a tube: faces within it would all be shaded and then hidden.
     constexpr int kStripes = 12;
-    constexpr float kStripeDegrees = 360.0f / kStripes;
+    constexpr int kStepsPerStripe = 3;
+    constexpr int kSteps = kStripes * kStepsPerStripe;
     Shape pole;
-    for (int i = 0; i < kStripes; ++i) {
-        pole.Add(shapes::Wedge(kPoleRadius - 0.02f, kPoleRadius, length, kStripeDegrees, 3),
-                 {{0, -length / 2, 0}, {0, kStripeDegrees * (static_cast<float>(i) + 0.5f), 0}},
-                 Color::Hex(i % 2 == 0 ? 0xFFF8EC : 0xE9DCF6));
+    pole.slots.resize(1);
+    for (int stripe = 0; stripe < kStripes; ++stripe) {
+        const Color color = Color::Hex(stripe % 2 == 0 ? 0xFFF8EC : 0xE9DCF6);
+        for (int step = 0; step <= kStepsPerStripe; ++step) {
+            // Each stripe has its own vertices for its colour, at exactly the places of its neighbours'.
+            const float share =
+                (static_cast<float>(stripe * kStepsPerStripe + step) + kStepsPerStripe / 2.0f) / kSteps;
+            const Vec3 outward = engine::Euler({0, 360 * share, 0}) * engine::kForward;
+            const auto top = static_cast<std::uint32_t>(pole.vertices.size());
+            pole.vertices.push_back({outward * kPoleRadius, outward, {share, 0}, color});
+            pole.vertices.push_back(
+                {outward * kPoleRadius - engine::kUp * length, outward, {share, 1}, color});
+            if (step == 0) continue;
+            // Clockwise seen from outside, where the earlier column lies to the right.
+            pole.slots[0].insert(pole.slots[0].end(), {top - 2, top + 1, top, top - 2, top - 1, top + 1});
+        }
     }
     return pole;
 }

@@ -32,12 +32,17 @@ bool MeshPass::Prepare(const Camera& camera, const Sunlight* sun,
         AddItems(*renderer);
     }
     if (solid_.empty() && seeThrough_.empty()) return false;
-    GroupByKind(solid_);
-    std::ranges::stable_sort(seeThrough_, {}, &MeshItem::rank);
 
     hasShadows_ = sun && sun->shadowStrength > 0;
     if (hasShadows_ && !shadowMap_) shadowMap_.emplace();
     if (hasShadows_) hasShadows_ = shadowMap_->Update(*sun, onLayers, batches_);
+    // Looking the shadows up is much of the cost of a pixel, and most pixels are often out of their reach.
+    for (std::vector<MeshItem>* items : {&solid_, &seeThrough_}) {
+        for (MeshItem& item : *items)
+            item.kind.receivesShadow = item.kind.receivesShadow && hasShadows_ && shadowMap_->Reaches(item);
+    }
+    GroupByKind(solid_);
+    std::ranges::stable_sort(seeThrough_, {}, &MeshItem::rank);
     return true;
 }
 

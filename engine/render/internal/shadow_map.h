@@ -21,6 +21,9 @@ public:
     GLuint Texture() const { return depths_; }
     /// From the world to texture coordinates and depth.
     Mat4 Lookup() const;
+    /// Whether some of the drawn shadows may fall on the item. Beyond the casters' outlines the map holds
+    /// nothing, so what lies wholly there is lit all over and can be drawn without looking it up.
+    bool Reaches(const MeshItem& item) const;
 
 private:
     gl::Texture depths_;
@@ -28,6 +31,8 @@ private:
     gl::Program program_;
     Mat4 drawnView_{0};
     std::vector<MeshItem> drawnCasters_;
+    /// Where the drawn casters lie in the sun's view, widened by as far as a lookup reads around its place.
+    Rect drawnReach_;
 };
 
 }  // namespace engine::render

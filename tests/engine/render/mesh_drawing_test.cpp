@@ -107,6 +107,48 @@ TEST_F(MeshDrawing, AShadowFallsAwayFromTheSunAndFollowsItsCaster) {
     EXPECT_THAT(AtPlace({3, 4, 0}), Shows(sunny));
 }
 
+// Only what a shadow can reach looks it up, which must not show: a wall of tiles, each of which either does
+// or does not, takes a shadow as one wall does, even where its soft edge only just crosses onto a tile.
+TEST_F(MeshDrawing, AShadowFallsAlikeOnOneWallAndOnAWallOfTiles) {
+    const Ref<Sunlight> sun = Object::Create("Sun")->Add<Sunlight>();
+    sun->GetObject().SetLocalEuler({0, 45, 0});
+    const Ref<Object> wall = AddMesh(shapes::Quad({20, 20}), {}, {.gloss = 0});
+    wall->Get<MeshRenderer>()->castsShadow = false;
+    const Ref<Object> tiles = Object::Create("Tiles");
+    const Mesh tile = shapes::Quad({1, 1});
+    for (int row = -10; row < 10; ++row) {
+        for (int column = -6; column < 6; ++column) {
+            const Ref<Object> place = tiles->AddChild("Tile", {column + 0.5f, row + 0.5f, 0});
+            place->Add<MeshRenderer>(tile, Material{.gloss = 0})->castsShadow = false;
+        }
+    }
+    // Square to the sun, its shadow is as wide as its box, and its lower and upper edges fall along rows.
+    const Ref<Object> box = AddMesh(shapes::Box(Vec3{1}), {}, {.color = kRed});
+    box->SetLocalEuler({0, 45, 0});
+
+    // A texel of the shadow map is 0.02 wide here.
+    for (const Vec2& place : {Vec2{0.3f, 0.496f}, {0.7f, -0.496f}, {0.45f, 0.2f}}) {
+        box->SetPosition({place, -3});
+        wall->SetActive(true);
+        tiles->SetActive(false);
+        Shoot();
+        const render::Bitmap onWall = shot;
+        wall->SetActive(false);
+        tiles->SetActive(true);
+        Shoot();
+
+        int unlike = 0;
+        for (size_t i = 0; i < shot.pixels.size(); ++i) {
+            const glm::ivec3 off = glm::abs(glm::ivec3(shot.pixels[i]) - glm::ivec3(onWall.pixels[i]));
+            unlike += std::max({off.r, off.g, off.b}) > 4;
+        }
+        EXPECT_EQ(unlike, 0) << "with the box at " << place.x << ", " << place.y;
+        EXPECT_LT(AtPlace({place.x + 3, place.y, 0}).g, AtPlace({-3, -3, 0}).g - 0.25f);
+    }
+    EXPECT_EQ(renderSystem.DrawCalls(), 4)
+        << "The tiles that the shadow reaches, the others, the box and the sky, and the shadow map is kept";
+}
+
 TEST_F(MeshDrawing, FogThickensWithDistance) {
     const Ref<Sunlight> sun = Object::Create("Sun")->Add<Sunlight>();
     sun->fogStart = 10;
