@@ -134,6 +134,12 @@ Bytes Stream(std::initializer_list<std::string_view> records) {
     for (const std::string_view record : records) bytes.insert(bytes.end(), record.begin(), record.end());
     return bytes;
 }
+
+/// A stream whose first member refers to the array with id 3 and whose other two are null, with `record`
+/// standing after the object where that array should come.
+Bytes AwaitedByTheFirstMember(std::string_view record) {
+    return Stream({kHeader, kLibrary, kClass, kTo3, kNull, kNull, record, kEnd});
+}
 }  // namespace hand
 
 struct HandForm {
@@ -203,44 +209,35 @@ TEST(Record, WhatNoMemberCanHoldIsRefusedAndSaysWhy) {
         {"a text in an array's place",
          Stream({kHeader, kLibrary, kClass, "\x06\x03\0\0\0\x01x"sv, kNull, kNull, kEnd}),
          "a member that holds an array has another record"},
-        {"a text in place of an awaited array",
-         Stream({kHeader, kLibrary, kClass, kTo3, kNull, kNull, "\x06\x03\0\0\0\x01x"sv, kEnd}),
+        {"a text in place of an awaited array", AwaitedByTheFirstMember("\x06\x03\0\0\0\x01x"sv),
          "is missing"},
         {"a jagged array",
          Stream({kHeader, kLibrary, kClass, kTo3, kNull, kNull,
                  "\x07\x03\0\0\0\x01\x01\0\0\0\x01\0\0\0\x07\x08\x09\x04\0\0\0"sv, kEmpty4, kEnd}),
          "only single-dimension arrays are read"},
         {"a rectangular array",
-         Stream({kHeader, kLibrary, kClass, kTo3, kNull, kNull,
-                 "\x07\x03\0\0\0\x02\x02\0\0\0\x01\0\0\0\x01\0\0\0\x00\x08\x05\0\0\0"sv, kEnd}),
+         AwaitedByTheFirstMember("\x07\x03\0\0\0\x02\x02\0\0\0\x01\0\0\0\x01\0\0\0\x00\x08\x05\0\0\0"sv),
          "only single-dimension arrays are read"},
         {"an array with a lower bound",
-         Stream({kHeader, kLibrary, kClass, kTo3, kNull, kNull,
-                 "\x07\x03\0\0\0\x03\x01\0\0\0\x01\0\0\0\x01\0\0\0\x00\x08\x05\0\0\0"sv, kEnd}),
+         AwaitedByTheFirstMember("\x07\x03\0\0\0\x03\x01\0\0\0\x01\0\0\0\x01\0\0\0\x00\x08\x05\0\0\0"sv),
          "only single-dimension arrays are read"},
         {"a single-dimension array of rank 2",
-         Stream({kHeader, kLibrary, kClass, kTo3, kNull, kNull,
-                 "\x07\x03\0\0\0\x00\x02\0\0\0\x01\0\0\0\x01\0\0\0\x00\x08\x05\0\0\0"sv, kEnd}),
+         AwaitedByTheFirstMember("\x07\x03\0\0\0\x00\x02\0\0\0\x01\0\0\0\x01\0\0\0\x00\x08\x05\0\0\0"sv),
          "rank other than 1"},
         {"a negative length",
-         Stream({kHeader, kLibrary, kClass, kTo3, kNull, kNull,
-                 "\x07\x03\0\0\0\x00\x01\0\0\0\xff\xff\xff\xff\x00\x08"sv, kEnd}),
+         AwaitedByTheFirstMember("\x07\x03\0\0\0\x00\x01\0\0\0\xff\xff\xff\xff\x00\x08"sv),
          "length is negative"},
         {"a length past the data",
-         Stream({kHeader, kLibrary, kClass, kTo3, kNull, kNull,
-                 "\x07\x03\0\0\0\x00\x01\0\0\0\xff\xff\xff\x7f\x00\x08\x05\0\0\0"sv, kEnd}),
+         AwaitedByTheFirstMember("\x07\x03\0\0\0\x00\x01\0\0\0\xff\xff\xff\x7f\x00\x08\x05\0\0\0"sv),
          "longer than the data"},
         {"an array of strings",
-         Stream({kHeader, kLibrary, kClass, kTo3, kNull, kNull,
-                 "\x07\x03\0\0\0\x00\x01\0\0\0\x01\0\0\0\x01\x06\x06\0\0\0\x01x"sv, kEnd}),
+         AwaitedByTheFirstMember("\x07\x03\0\0\0\x00\x01\0\0\0\x01\0\0\0\x01\x06\x06\0\0\0\x01x"sv),
          "strings or objects"},
         {"an array of objects",
-         Stream({kHeader, kLibrary, kClass, kTo3, kNull, kNull,
-                 "\x07\x03\0\0\0\x00\x01\0\0\0\x01\0\0\0\x02\x08\x08\x07\0\0\0"sv, kEnd}),
+         AwaitedByTheFirstMember("\x07\x03\0\0\0\x00\x01\0\0\0\x01\0\0\0\x02\x08\x08\x07\0\0\0"sv),
          "strings or objects"},
         {"an array of 16-bit numbers",
-         Stream({kHeader, kLibrary, kClass, kTo3, kNull, kNull,
-                 "\x07\x03\0\0\0\x00\x01\0\0\0\x01\0\0\0\x00\x07\x07\0"sv, kEnd}),
+         AwaitedByTheFirstMember("\x07\x03\0\0\0\x00\x01\0\0\0\x01\0\0\0\x00\x07\x07\0"sv),
          "numbers of a type that no member has"},
         {"no library before the object", Stream({kHeader, kOther7, kClass, kNull, kNull, kNull, kEnd}),
          "library is not declared"},
