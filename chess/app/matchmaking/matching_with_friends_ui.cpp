@@ -20,6 +20,7 @@ using StringColorExtension::ToGreen;
 constexpr int kSeats = 2;
 constexpr const char* kWaitingForFriend = "Waiting...";
 constexpr const char* kWaitingForRoom = "Joining...";
+constexpr const char* kFriendInCaption = "Your friend is in";
 constexpr double kStartButtonDelaySeconds = 1;
 
 bool CanStart() {
@@ -120,6 +121,7 @@ void MatchingWithFriendsUI::EnterAsPlayer() {
 
 void MatchingWithFriendsUI::OnPlayerEnteredRelayRoom(int /*actor*/) {
     ReDuzurEvents::OnPlayerEnteredRoom.Raise();
+    ShowHostCaption();
     After(kStartButtonDelaySeconds, [this] { RefreshStartButton(); });
     After(kPauseBeforeMatchSeconds, [this] { OnStartGameClicked(); });
 }
@@ -128,6 +130,14 @@ void MatchingWithFriendsUI::OnPlayerLeftRelayRoom() {
     Log::Warning("Total number of Players {}", Relay().ActiveRealPlayersCount());
     CancelDelayedCalls();
     RefreshStartButton();
+    ShowHostCaption();
+}
+
+void MatchingWithFriendsUI::ShowHostCaption() const {
+    // The friend who joined sees the room's terms in its place.
+    if (!Relay().IsMasterClient()) return;
+    const bool isFriendIn = Relay().ActiveRealPlayersCount() >= kSeats;
+    codePanel.ShowCaption(isFriendIn ? kFriendInCaption : RoomCodePanel::kHostCaption);
 }
 
 void MatchingWithFriendsUI::RefreshStartButton() {

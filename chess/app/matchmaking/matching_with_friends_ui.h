@@ -34,6 +34,8 @@ private:
     static void CreateRoom();
     void EnterAsPlayer();
     void RefreshStartButton();
+    /// Follows the room: whether the friend is in yet.
+    void ShowHostCaption() const;
 
     Job joinTimeOut_;
 };

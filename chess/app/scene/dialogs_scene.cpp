@@ -16,6 +16,12 @@ namespace {
 namespace anchor = engine::anchor;
 using namespace ChessEngine::Game;
 
+constexpr Vec2 kPopupSize{1000, 490};
+// The popup over a game that leaves no room for it.
+constexpr float kStripHeight = 210;
+constexpr float kStripEdge = 36;
+constexpr Vec2 kStripButtonSize{330, 130};
+
 Ref<engine::Toggle> AddSetting(Ref<Object> card, const std::string& name, std::string icon, float y) {
     const Ref<Object> row = look::Plate(card, name + "-Row", {700, 140}).At(0, y);
     look::Icon(row, std::move(icon), 64, look::kSky).Dock(anchor::kLeft, {36, 0});
@@ -88,7 +94,7 @@ void AddPromotionChooser(Ref<Object> canvas) {
 }
 
 void AddPopup(Ref<Object> canvas, Ref<CameraHandler> cameras) {
-    const auto [root, card] = look::Modal(canvas, "GenericPopupUI", {1000, 490});
+    const auto [root, card] = look::Modal(canvas, "GenericPopupUI", kPopupSize);
     // Low on a light veil, so that the player can see how the game has ended.
     root->Get<engine::Image>()->SetAlpha(0.35f);
     const Ref<GenericPopupUI> popup = root->Add<GenericPopupUI>();
@@ -96,16 +102,37 @@ void AddPopup(Ref<Object> canvas, Ref<CameraHandler> cameras) {
     popup->boardView = cameras;
     popup->restingBottom = 40;
     popup->gap = 24;
+    popup->tightGap = 4;
+    popup->cardSize = kPopupSize;
+    popup->stripHeight = kStripHeight;
     canvas->Get<VTools::UI::PopupFactory>()->allPanels.push_back(popup);
     root.Hidden();
 
-    const Ref<Object> column = look::Column(card, {}, 0).At(0, 92);
+    const auto column = look::Column(card, {}, 0);
     popup->popupIcon = look::Icon(column, "wifi_off", 120, look::kAlert).Named("PopupIcon");
-    popup->playerNameText =
-        look::Heading(column, "", {820, 100}).TextSize(70).Tinted(look::kGold).Named("Title");
-    popup->infoText = look::Body(column, "", {900, 130}).TextSize(48).Named("Info");
-    popup->okayButtonText =
-        look::CaptionOf(look::PrimaryButton(card, "Okay-Button", "Okay").Dock(anchor::kBottom, {0, 40}));
+    const auto title = look::Heading(column, "").Tinted(look::kGold).Named("Title");
+    const auto info = look::Body(column, "").Named("Info");
+    const auto okay = look::PrimaryButton(card, "Okay-Button", "Okay");
+    popup->playerNameText = title;
+    popup->infoText = info;
+    popup->okayButtonText = look::CaptionOf(okay);
+    popup->shape = [card, column, title, info, okay](GenericPopupUI::Form form, Vec2 size) {
+        card.Sized(size.x, size.y);
+        if (form == GenericPopupUI::Form::Card) {
+            column.At(0, 92);
+            title.Sized(820, 100).TextSize(70);
+            info.Sized(900, 130).TextSize(48);
+            okay.Sized(look::kButtonSize.x, look::kButtonSize.y).Dock(anchor::kBottom, {0, 40});
+            return;
+        }
+        // The texts take what the button leaves.
+        const float textsWidth = size.x - kStripButtonSize.x - 3 * kStripEdge;
+        column.At((textsWidth - size.x) / 2 + kStripEdge, 0);
+        title.Sized(textsWidth, 80).TextSize(58);
+        info.Sized(textsWidth, 100).TextSize(40);
+        okay.Sized(kStripButtonSize.x, kStripButtonSize.y).Dock(anchor::kRight, {kStripEdge, 0});
+    };
+    popup->shape(GenericPopupUI::Form::Card, kPopupSize);
 }
 
 void AddToast(Ref<Object> canvas) {

@@ -56,20 +56,45 @@ void GenericPopupUI::OnButtonClick(Ref<Object> button) {
 }
 
 void GenericPopupUI::PlaceCard() {
-    const float height = card->Size().y;
-    float bottom = restingBottom;
+    const Place place = ChoosePlace();
+    if (!shown_ || shown_->form != place.form || shown_->size != place.size) shape(place.form, place.size);
+    shown_ = place;
+    card->Place(engine::anchor::kBottom, {0, place.bottom + place.size.y / 2});
+}
+
+GenericPopupUI::Place GenericPopupUI::ChoosePlace() const {
     const Ref<GameViewUI> game = GetScreen<GameViewUI>();
-    if (boardView && game && game->IsActive()) {
-        // The board leaves the band at the bottom to the player's panel.
-        const float lowest = engine::Screen::SafeArea().min.y + boardView->keepClear.bottom;
-        const float boardBottom = boardView->BoardOnScreen().min.y;
-        if (boardBottom - gap - lowest >= height) {
-            bottom = (lowest + boardBottom - gap - height) / 2;
-        } else {
-            bottom = std::max(lowest, boardView->FirstRankTop() + gap);
-        }
+    if (!boardView || !game || !game->IsActive()) return {Form::Card, restingBottom, cardSize};
+
+    struct Band {
+        float bottom, top;
+        float Height() const { return top - bottom; }
+    };
+    const engine::Rect safe = engine::Screen::SafeArea();
+    const engine::Rect board = boardView->BoardOnScreen();
+    // The bands at the bottom and the top of the screen hold the players' panels.
+    const Band below{safe.min.y + boardView->keepClear.bottom, board.min.y - gap};
+    const Band above{board.max.y + gap, safe.max.y - boardView->keepClear.top};
+    for (const Band& band : {below, above}) {
+        if (band.Height() >= cardSize.y)
+            return {Form::Card, (band.bottom + band.top - cardSize.y) / 2, cardSize};
     }
-    card->Place(engine::anchor::kBottom, {0, bottom + height / 2});
+    // The disconnection notice keeps its icon, and with it the whole card.
+    if (!popupIcon->IsActive()) {
+        const float width = safe.max.x - safe.min.x - 2 * gap;
+        for (const Band& band : {below, above}) {
+            if (band.Height() >= stripHeight)
+                return {Form::Strip, (band.bottom + band.top - stripHeight) / 2, {width, stripHeight}};
+        }
+        // Once the game is over the opponent's panel matters least: the strip takes the band at the top in
+        // its place, with the buttons beside it, which the popup has made idle.
+        const float panelBottom =
+            std::max(game->playerRect->ScreenRect().min.y, game->opponentRect->ScreenRect().min.y);
+        const Band over{std::max(panelBottom - gap, board.max.y + tightGap), safe.max.y - gap};
+        if (over.Height() >= stripHeight) return {Form::Strip, over.bottom, {width, over.Height()}};
+    }
+    // No room anywhere: the player's own first rank at least stays in sight.
+    return {Form::Card, std::max(below.bottom, boardView->FirstRankTop() + gap), cardSize};
 }
 
 void GenericPopupUI::ExitGame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "chess/game/board/camera_handler.h"
 #include "chess/game/names.h"
 #include "engine/ui/label.h"
@@ -25,12 +27,23 @@ public:
     Ref<engine::Label> okayButtonText;
     Ref<Object> popupIcon;
     Ref<engine::Box> card;
-    /// Over a game the card stays clear of the player's panel and first rank, which this camera frames.
+    /// Over a game the card stays clear of the player's panel and of the board, which this camera frames.
     Ref<ChessEngine::Game::CameraHandler> boardView;
     /// From the bottom of the screen, where no game is shown.
     float restingBottom = 0;
     /// Between the card and what it keeps clear of.
     float gap = 0;
+    /// Between the strip and the board, where the strip covers the panel that lies close above the board.
+    float tightGap = 0;
+
+    /// The whole card, or a strip across the screen, with the texts beside the button, for a game that leaves
+    /// no room for the card.
+    enum class Form { Card, Strip };
+    /// Lays the card out in a form, at a size.
+    std::function<void(Form, Vec2)> shape;
+    Vec2 cardSize{0};
+    /// The least; the strip may stand taller where it takes the place of the panel at the top.
+    float stripHeight = 0;
 
     /// Shows it, in place of whatever it was showing.
     static void Open(GenericPopupData popupData);
@@ -46,11 +59,20 @@ public:
     static void ExitGame();
 
 private:
+    struct Place {
+        Form form;
+        /// From the bottom of the screen.
+        float bottom;
+        Vec2 size;
+    };
+
     void OnLateFrame() override { PlaceCard(); }
     void PlaceCard();
+    Place ChoosePlace() const;
 
     std::function<void()> onOkayButtonClick;
     bool isResetRequired = false;
+    std::optional<Place> shown_;
 };
 
 }  // namespace ReDuzur

@@ -37,6 +37,7 @@ void NetworkTurnIndicatorUI::OnDisable() {
 }
 
 void NetworkTurnIndicatorUI::OnFrame() {
+    if (heldTurn_ && Session().isGameStarted) AnnounceTurn(*heldTurn_);
     if (TurnIndicatorDisableTime && engine::Time::Now() >= *TurnIndicatorDisableTime) DisableTurnIndicator();
 }
 
@@ -54,10 +55,20 @@ void NetworkTurnIndicatorUI::OnNetworkGameStarted() {
 
 void NetworkTurnIndicatorUI::OnTurnStarted(ChessColor turn) {
     if (!isGameRunning_ || !GameManager->GameStarted) return;
-    ToastMessage::Instance()->ShowTurn(turn);
+    AnnounceTurn(turn);
     if (turn != GameManager->team) return OnRemotePlayerTurnStarted();
     OnLocalPlayerTurnStarted(turn);
     Log::Info("Local Player TurnStarted");
+}
+
+void NetworkTurnIndicatorUI::AnnounceTurn(ChessColor turn) {
+    // The handshake can start the game a moment before the matchmaking screen hands over to the board.
+    if (!Session().isGameStarted) {
+        heldTurn_ = turn;
+        return;
+    }
+    heldTurn_.reset();
+    ToastMessage::Instance()->ShowTurn(turn);
 }
 
 void NetworkTurnIndicatorUI::OnLocalPlayerTurnStarted(ChessColor turn) {
@@ -78,11 +89,13 @@ void NetworkTurnIndicatorUI::OnRemotePlayerTurnStarted() {
 
 void NetworkTurnIndicatorUI::OnGamOver(ChessColor /*turn*/, GameOverReason /*reason*/) {
     isGameRunning_ = false;
+    heldTurn_.reset();
     countdown_.Stop();
 }
 
 void NetworkTurnIndicatorUI::OnGameReset() {
     isGameRunning_ = false;
+    heldTurn_.reset();
     countdown_.Stop();
     timerDuration = NetworkChessGameManager::kClockSeconds;
 }

@@ -37,9 +37,12 @@ private:
     void OnDisable() override;
     void OnFrame() override;
     Routine StartLocalPlayerTimer();
+    /// Over the board; a turn that starts while the room screen is still up waits for the board.
+    void AnnounceTurn(ChessColor turn);
 
     /// Keeps out the turn that a manager's very first game starts while it is still being set up.
     bool isGameRunning_ = false;
+    std::optional<ChessColor> heldTurn_;
     Job countdown_;
 };
 

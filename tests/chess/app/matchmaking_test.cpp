@@ -196,6 +196,34 @@ TEST_F(MatchmakingTest, FriendsMeetByCodeAndBothPayTheHostsRow) {
     EXPECT_EQ(Balance(1), 5200);
 }
 
+TEST_F(MatchmakingTest, TheHostsRoomSaysWhetherTheFriendIsInAndTheFirstTurnWaitsForTheBoard) {
+    constexpr const char* kWaiting = "The game starts when your friend is in";
+    Press("PlayAFriend-Button ModeNext-Button MatchNext-Button");
+    host.Until([] { return Relay().IsInRoom(); }, 2);
+    const std::string code = host.TextOf("RoomCode");
+
+    opponent.emplace(host).Join(code);
+    EXPECT_TRUE(host.Shows("Your friend is in"));
+    EXPECT_FALSE(host.Shows(kWaiting));
+    opponent->Send(Puppet::Request::Leave, /*keepSeat=*/false);
+    EXPECT_TRUE(host.Shows(kWaiting));
+    EXPECT_FALSE(host.Shows("Your friend is in"));
+
+    opponent.emplace(host).Join(code, 3);
+    bool hasGameBegun = false;
+    for (int frame = 0; !host.Shows("Pause-Button"); ++frame) {
+        ASSERT_LT(frame, 3 * 60);
+        ASSERT_TRUE(host.Shows("Your friend is in"));
+        ASSERT_FALSE(host.Shows("Player's Turn"));
+        hasGameBegun |= host.Find<NetworkChessGameManager>()->GameStarted;
+        host.Step();
+    }
+    // The handshake had started the game while the room was still on the screen.
+    EXPECT_TRUE(hasGameBegun);
+    host.Step(2);
+    EXPECT_TRUE(host.Shows("White Player's Turn"));
+}
+
 TEST_F(MatchmakingTest, AnEmptyOrWrongCodeIsRefused) {
     Press("PlayAFriend-Button Join ModeNext-Button JoinNext-Button");
     EXPECT_TRUE(host.Shows("Please enter the room code"));

@@ -254,7 +254,7 @@ TEST_F(PracticeTest, TheCornersCanBeTappedInEveryViewOnEveryScreen) {
     }
 }
 
-TEST_F(PracticeTest, TheResultLeavesThePlayersPanelAndFirstRankInSight) {
+TEST_F(PracticeTest, TheResultLeavesThePlayersPanelAndTheWholeBoardInSight) {
     for (const glm::ivec2& size : {glm::ivec2{432, 1008}, {540, 960}, {720, 960}}) {
         for (const bool isTopDown : {false, true}) {
             SCOPED_TRACE(fmt::format("{}x{} {}", size.x, size.y, isTopDown ? "top-down" : "3D"));
@@ -263,11 +263,15 @@ TEST_F(PracticeTest, TheResultLeavesThePlayersPanelAndFirstRankInSight) {
             StartPractice();
             if (isTopDown) Press("Camera-Button");
             Mate();
-            const engine::Rect card = host.Find<GenericPopupUI>()->card->ScreenRect();
+            const Ref<GenericPopupUI> popup = host.Find<GenericPopupUI>();
+            const engine::Rect card = popup->card->ScreenRect();
             EXPECT_GT(card.min.y, host.Find<GameViewUI>()->playerRect->ScreenRect().max.y);
-            // Above the first rank, or below the whole board.
-            const auto cameras = host.Find<CameraHandler>();
-            EXPECT_TRUE(card.min.y > cameras->FirstRankTop() || card.max.y < cameras->BoardOnScreen().min.y);
+            const engine::Rect board = host.Find<CameraHandler>()->BoardOnScreen();
+            EXPECT_TRUE(card.min.y > board.max.y || card.max.y < board.min.y)
+                << "the card " << card.min.y << ".." << card.max.y << ", the board " << board.min.y << ".."
+                << board.max.y;
+            EXPECT_FALSE(popup->playerNameText->IsCut() || popup->infoText->IsCut());
+            EXPECT_TRUE(host.CanTap("Okay-Button"));
         }
     }
 }

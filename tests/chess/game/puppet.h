@@ -25,11 +25,12 @@ public:
         host_.Step(3);
     }
 
-    /// Takes the second seat of that room, or of any that is open, as Black.
-    void Join(const std::string& room = "") {
+    /// Takes the second seat of that room, or of any that is open, as Black; `actor` is the number that the
+    /// room gives him, higher when others have sat there before.
+    void Join(const std::string& room = "", int actor = 2) {
         Send(Request::Enter, static_cast<wire::Byte>(room.empty() ? EntryKind::Random : EntryKind::Join),
              room, wire::Table{});
-        SitDown(2);
+        SitDown(actor);
     }
 
     /// Opens a room as its master, as White. By default it is the one that Blitz on the first row looks for.
