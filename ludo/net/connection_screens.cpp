@@ -30,6 +30,10 @@ void ConnectionLostPopup::OnButton(const std::string& buttonName) {
     if (buttonName == "Button-Exit") SwitchTo<GameMenuScreen>();
 }
 
+void ConnectionLostPopup::StepAsideForTheQuestion() {
+    card->SetActive(!ScreenFactory::Instance()->GetPanel<GameMenuScreen>()->IsActive());
+}
+
 void ConnectionLostPopup::Retry() {
     ReConnectionPanel& watchdog = *ReConnectionPanel::Instance;
     if (watchdog.IsInternetConnected()) Open<LoadingScreen>();

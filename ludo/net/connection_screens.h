@@ -7,9 +7,15 @@ namespace qo::ludo::ui {
 /// What the player sees while an online game has lost its connection.
 class ConnectionLostPopup : public Screen {
 public:
+    /// Put away while the question whether to leave is asked over it.
+    engine::Ref<engine::Object> card;
+
     void OnBackKeyPressed() override { Deactivate(); }
 
 private:
+    void OnEnable() override { StepAsideForTheQuestion(); }
+    void OnFrame() override { StepAsideForTheQuestion(); }
+    void StepAsideForTheQuestion();
     void OnButton(const std::string& buttonName) override;
     void Retry();
     static engine::Routine ReconnectAndRejoin();

@@ -55,7 +55,9 @@ void AddConnectionWatchdog(Ref<Object> canvas, Ref<ScreenFactory> screens) {
     AddChoices(lost.card, look::QuietButton("Button-Exit", "Exit", kChoiceSize),
                look::PrimaryButton("Button-Retry", "Retry", kChoiceSize));
     watchdog->reconnectionPanel = lost.root;
-    screens->allPanels.push_back(lost.root->Add<ui::ConnectionLostPopup>());
+    const auto popup = lost.root->Add<ui::ConnectionLostPopup>();
+    popup->card = lost.card;
+    screens->allPanels.push_back(popup);
     screens->allPanels.push_back(
         WaitingStrip(canvas, "ConnectingScreen", "Connecting")->Add<ui::ConnectingScreen>());
 }

@@ -108,7 +108,7 @@ std::optional<std::string> SignUpScreen::FirstProblem() const {
     const std::string& password = passwordInput->Text();
     if (emialInput->Text().empty()) return "Please enter your email";
     if (CharacterCount(password) < kShortestPassword)
-        return fmt::format("The password needs at least {} characters", kShortestPassword);
+        return fmt::format("Password: {} characters or more", kShortestPassword);
     if (password != passwordConfInput->Text()) return "The passwords do not match";
     return std::nullopt;
 }

@@ -41,6 +41,12 @@ const char* Explain(AbortReason reason) {
                                           : "Dropped out of play due to inactivity";
 }
 
+const char* Explain(LostConnection cause) {
+    return cause == LostConnection::SeatRunOut
+               ? "The minute is up and your seat is gone, so the game has ended."
+               : "The game could not be rejoined, so it has ended for you.";
+}
+
 void PlayButtonClick() {
     if (AudioManager::instance) AudioManager::instance->PlayButtonClick();
 }
@@ -147,10 +153,13 @@ void GamePlayUiManager::KickOutWindowExit() {
     LeaveGame(false);
 }
 
-void GamePlayUiManager::LeaveForLostConnection() {
+void GamePlayUiManager::LeaveForLostConnection(LostConnection cause) {
     if (_isLeaving) return;
     TutorialManager::Instance()->DisableTutorial();
     kickOutWindow->SetActive(false);
+    // A question whether to leave, left open, is answered now.
+    ScreenFactory::Instance()->Deactivate<ui::GameMenuScreen>();
+    lostConnectionText->SetText(Explain(cause));
     lostConnectionWindow->SetActive(true);
     // A table that nobody can play on any more is not left standing, should the player look away.
     After(lostConnectionNoticeSeconds, [this] { LostConnectionWindowExit(); });

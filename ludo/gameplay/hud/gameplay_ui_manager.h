@@ -17,6 +17,14 @@ class InvalidSessionPopup;
 
 namespace qo::ludo::gameplay {
 
+/// Why an online game cannot be got back into.
+enum class LostConnection {
+    /// The room service refused the way back, or could not be reached.
+    RejoinRefused,
+    /// The connection stayed lost for longer than the room keeps a seat.
+    SeatRunOut,
+};
+
 /// The layer over the table: the balance, the way to the finish window, and the ways out of a match.
 class GamePlayUiManager : public AutoSingletonManager<GamePlayUiManager> {
 public:
@@ -27,8 +35,9 @@ public:
     engine::Ref<engine::Label> leavingGameText;
     engine::Ref<engine::Object> kickOutWindow;
     engine::Ref<engine::Label> kickOutText;
-    /// Says that the game could not be rejoined.
+    /// Says that the game could not be got back into, and why.
     engine::Ref<engine::Object> lostConnectionWindow;
+    engine::Ref<engine::Label> lostConnectionText;
     float lostConnectionNoticeSeconds = 8;
 
     /// Shows the finish window after a moment. `winners` is the whole ranking.
@@ -39,7 +48,7 @@ public:
     void LeaveTheGame(AbortReason abortReason);
     void KickOutWindowExit();
     /// Says that the connection to the game is lost for good, and leaves at a tap or after a while.
-    void LeaveForLostConnection();
+    void LeaveForLostConnection(LostConnection cause);
     void LostConnectionWindowExit();
     /// Tells the same, and leaves by itself.
     engine::Routine LeaveRoutine(AbortReason abortReason);

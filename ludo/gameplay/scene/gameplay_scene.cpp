@@ -74,8 +74,7 @@ void AddNotices(Ref<GamePlayUiManager> hud, Ref<Object> canvas) {
     const look::ModalParts lost = look::Modal(canvas, "LostConnectionWindow", {880, 720});
     look::Icon(lost.card, "wifi_off", 150, look::kAlert).Dock(anchor::kTop, {0, 50});
     look::Title(lost.card, "Connection lost").Dock(anchor::kTop, {0, 206});
-    look::Body(lost.card, "The game could not be rejoined, so it has ended for you.", {760, 160})
-        .Dock(anchor::kTop, {0, 320});
+    hud->lostConnectionText = look::Body(lost.card, "", {760, 160}).Dock(anchor::kTop, {0, 320});
     look::PrimaryButton(lost.card, "Button-LostConnectionExit", "OK")
         .Dock(anchor::kBottom, {0, 56})
         .OnClick(*hud, [hud] { hud->LostConnectionWindowExit(); });

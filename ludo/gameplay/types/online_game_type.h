@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/event.h"
@@ -19,6 +20,8 @@ struct RoomUpdateResponse;
 }  // namespace qo::ludo::restapi
 
 namespace qo::ludo::gameplay {
+
+enum class LostConnection;
 
 /// Plays among the clients of one room. Each sends its own player's rolls and moves, and all of them, the
 /// sender too, act on what comes back. The master starts and ends turns, plays for computer seats and for
@@ -113,6 +116,9 @@ private:
     int ChooseBestMasterClient() const;
     bool CheckAndSwitchMasterClient();
     void WatchConnection();
+    /// Whether the room has given the local player's seat away by now, for want of a rejoin.
+    bool HasSeatRunOut() const;
+    void EndForLostConnection(LostConnection cause);
     void PassStalledTurn();
     void PauseTable();
     void OnJoinRoomSuccessfulEvent();
@@ -154,6 +160,8 @@ private:
     /// The table stands still, and is out of date, until the next resync.
     bool _isPaused = false;
     bool _isConnectionLost = false;
+    /// In real seconds: until when the room keeps the seat of the lost connection.
+    std::optional<double> _seatKeptUntil;
     bool _hasMasterEndedGame = false;
     bool _hasDroppedOut = false;
 };

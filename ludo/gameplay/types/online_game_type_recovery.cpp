@@ -5,6 +5,7 @@
 #include "ludo/framework/screen_factory.h"
 #include "ludo/gameplay/gameplay_manager.h"
 #include "ludo/gameplay/hud/gameplay_ui_manager.h"
+#include "ludo/gameplay/rules/global_constants.h"
 #include "ludo/gameplay/seats/player.h"
 #include "ludo/gameplay/seats/player_manager.h"
 #include "ludo/gameplay/types/online_game_type.h"
@@ -92,12 +93,20 @@ void OnlineGameType::WatchConnection() {
     // The panel is the only way back to a paused table, so it outlasts the verdict that brought it up.
     if (!watchdog.IsInternetConnected()) _isConnectionLost = true;
     if (_isConnectionLost) {
+        if (!_seatKeptUntil) _seatKeptUntil = engine::Time::Real() + GlobalConstants::PlayerTTL;
+        if (HasSeatRunOut()) return EndForLostConnection(LostConnection::SeatRunOut);
         // The room may still hear this client, and must not be left with a master that stands still.
         if (!_isPaused) _RelayManager->SwitchMasterClient();
         PauseTable();
         watchdog.ToggleReconnection(true);
     }
     watchdog.ToggleWaitingForStableConnection(watchdog.WaitingForStableConnection());
+}
+
+bool OnlineGameType::HasSeatRunOut() const {
+    if (!_seatKeptUntil || engine::Time::Real() < *_seatKeptUntil) return false;
+    // A rejoin that is on its way, or a room that still holds this client, is left to give its answer.
+    return !_RelayManager->IsInRoom() && _RelayManager->NetworkState() == engine::PeerState::Disconnected;
 }
 
 void OnlineGameType::PassStalledTurn() {
@@ -172,6 +181,10 @@ void OnlineGameType::OnJoinRoomFailedEvent(wire::rooms::Failure code, const std:
 }
 
 void OnlineGameType::OnRejoinRefused() {
+    EndForLostConnection(LostConnection::RejoinRefused);
+}
+
+void OnlineGameType::EndForLostConnection(LostConnection cause) {
     HideLoadingScreen();
     if (_isGameCompleted || std::exchange(_hasDroppedOut, true)) return;
     PauseTable();
@@ -180,7 +193,7 @@ void OnlineGameType::OnRejoinRefused() {
     watchdog.StopCheckingConnection();
     watchdog.ToggleReconnection(false);
     watchdog.ToggleWaitingForStableConnection(false);
-    GamePlayUiManager::Instance()->LeaveForLostConnection();
+    GamePlayUiManager::Instance()->LeaveForLostConnection(cause);
 }
 
 void OnlineGameType::OnDisconnected(DisconnectCause cause) {
@@ -280,6 +293,7 @@ void OnlineGameType::ResyncPlayerState(std::optional<ReSyncStateData> resyncData
     PauseTable();
     _isPaused = false;
     _isConnectionLost = false;
+    _seatKeptUntil.reset();
     _hasMasterEndedGame = false;
     ReConnectionPanel::Instance->OnRejoined();
 

@@ -205,7 +205,7 @@ TEST_F(ScreensTest, TheSignUpFormNamesWhatIsWrongFirst) {
     } cases[] = {
         {"", "secret", "secret", "Please enter your email"},
         {"", "", "", "Please enter your email"},
-        {"sam@movra.test", "ab", "ab", "The password needs at least 3 characters"},
+        {"sam@movra.test", "ab", "ab", "Password: 3 characters or more"},
         {"sam@movra.test", "abc", "abd", "The passwords do not match"},
         {"sam@movra.test", "abc", "abc", ""},
     };
@@ -218,6 +218,9 @@ TEST_F(ScreensTest, TheSignUpFormNamesWhatIsWrongFirst) {
         form->passwordConfInput->SetText(confirmation);
         Press({"Button-SignUp"});
         EXPECT_EQ(form->errorMessageText->Text(), problem) << email << " " << password << " " << confirmation;
+        // All at one size: none is long enough to be shrunk into its line.
+        const engine::Vec2 line = form->errorMessageText->GetBox().Size();
+        EXPECT_LE(form->errorMessageText->PreferredSize(line.x).y, line.y) << problem;
         host.Wait(2);
         EXPECT_EQ(form->errorMessageText->Text(), "");
     }

@@ -329,6 +329,16 @@ TEST_F(ScriptedRival, ATournamentGameThatCannotBeRejoinedGoesBackToTheHost) {
     EXPECT_FALSE(host.log.Contains("inactivity"));
 }
 
+TEST_F(ScriptedRival, ATournamentSeatThatRunsOutWhileNobodyTapsGoesBackToTheHost) {
+    host.Start("ludo", {"player_number=TWO", "game_type=NORMAL"});
+    Start();
+    host.Services().Stop(services::Service::Rooms);
+    host.Services().Start(services::Service::Rooms);
+    host.Until("your seat is gone", 65);
+    EXPECT_EQ(host.QuitCount(), 0);
+    host.Until([this] { return host.QuitCount() == 1; }, 12);
+}
+
 TEST_F(ScriptedRival, AWinByForfeitIsPaidToAPlayerWhoLeavesBeforeTheFinishWindow) {
     Start();
     host.Back();
@@ -370,7 +380,11 @@ TEST_F(ScriptedRival, ATablePausedByUnansweredPingsHoldsNobodyUpAndKeepsOffering
     EXPECT_TRUE(rival->IsMaster());
 
     host.Tap("Button-Exit");
-    host.TapWhenReady("Button-No", 1);
+    host.Until("Button-No", 1);
+    // The connection's card steps aside for the question, and comes back with No.
+    host.Wait(0.5);
+    EXPECT_FALSE(host.Shows("Button-Retry"));
+    host.Tap("Button-No");
     host.TapWhenReady("Button-Retry", 1);
     host.Until([this] { return host.CanTap("Dice 1"); }, 1);
 }

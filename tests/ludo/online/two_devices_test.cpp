@@ -235,6 +235,28 @@ TEST_F(TwoDevices, ARoomServiceThatComesBackWithoutTheRoomEndsTheGameForLostConn
     EXPECT_THAT(Requests("add-coins", "2"), IsEmpty());
 }
 
+TEST_F(TwoDevices, ASeatThatNobodyComesBackForWithinTheMinuteIsGoneOnBothScreens) {
+    StartAsMaster();
+    host.Services().Stop(services::Service::Rooms);
+    host.Until("ReconnectionPanel", 8);
+    host.Services().Start(services::Service::Rooms);
+
+    host.Wait(58);
+    EXPECT_TRUE(host.Shows("Your seat is kept for a minute"));
+    EXPECT_TRUE(PeerShows().objects.contains("ReconnectionPanel"));
+    host.Until("your seat is gone", 3);
+    EXPECT_FALSE(host.Shows("ReconnectionPanel"));
+    host.Run(*peer, "until \"your seat is gone\" 1");
+    EXPECT_FALSE(PeerShows().objects.contains("ReconnectionPanel"));
+    EXPECT_FALSE(host.log.Contains("inactivity"));
+
+    // Nobody taps, and both are taken back to the menu.
+    host.Until(kPlayOnline, 12);
+    host.Run(*peer, "until \"Button-PlayOnline\" 3");
+    EXPECT_THAT(Requests("add-coins"), IsEmpty());
+    EXPECT_THAT(Requests("add-coins", "2"), IsEmpty());
+}
+
 TEST_F(TwoDevices, AnOpponentsProfileOpensOrFailsWithoutLeavingTheLoadingScreen) {
     StartAsMaster();
     host.Services().AddFault({.service = services::Service::Backend, .name = "/user/info"});
