@@ -143,9 +143,9 @@ std::string ConfigurationText(const Options& options, engine::UtcTime now) {
         if (auto text = engine::Files::Read(options.configFile)) {
             const auto fault = engine::FindUtf8Fault(*text);
             if (!fault) return *text;
-            throw StartError(fmt::format("Save '{}' as UTF-8: byte {} (line {}) {}", options.configFile.string(),
-                                         fault->offset + 1, engine::LineOfOffset(*text, fault->offset),
-                                         fault->Description()));
+            throw StartError(fmt::format("Save '{}' as UTF-8: byte {} (line {}) {}",
+                                         options.configFile.string(), fault->offset + 1,
+                                         engine::LineOfOffset(*text, fault->offset), fault->Description()));
         }
         throw StartError(
             fmt::format("Give --config a file that can be read, not '{}'", options.configFile.string()));

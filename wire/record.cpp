@@ -240,8 +240,8 @@ private:
     std::string_view ReadText(std::string_view what) {
         const std::string_view text = ReadString(in_);
         if (const auto fault = FindUtf8Fault(text)) {
-            throw Error(std::string(what) + " is not valid UTF-8: its byte " + std::to_string(fault->offset + 1) +
-                        " " + std::string(fault->Description()));
+            throw Error(std::string(what) + " is not valid UTF-8: its byte " +
+                        std::to_string(fault->offset + 1) + " " + std::string(fault->Description()));
         }
         return text;
     }

@@ -125,7 +125,8 @@ UserPtr RelayGameplayManager::GetPlayerInfo(int actorNo) const {
 
 void RelayGameplayManager::WarnOfRefusal(const std::string& what, wire::ByteSpan bytes,
                                          std::string_view refusal) const {
-    if (refusedRecords_.IsNew(Relay().RoomName(), what, bytes)) engine::Log::Warning("{} is refused: {}", what, refusal);
+    if (refusedRecords_.IsNew(Relay().RoomName(), what, bytes))
+        engine::Log::Warning("{} is refused: {}", what, refusal);
 }
 
 std::vector<UserPtr> RelayGameplayManager::GetAllPlayers() const {

@@ -129,8 +129,8 @@ void OnResyncRoomDataReceivedFromServer(const RoomEvent& event) {
     std::string refusal;
     const auto snapshot = GamePlayUtility::ByteArrayToObject<ReSyncStateData>(bytes, &refusal);
     if (!snapshot) {
-        return RelayGameplayManager::Instance()->WarnOfRefusal(fmt::format("The snapshot from player {}", actor),
-                                                               bytes, refusal);
+        return RelayGameplayManager::Instance()->WarnOfRefusal(
+            fmt::format("The snapshot from player {}", actor), bytes, refusal);
     }
     Protocol::onResyncDataReceived.Raise(actor, *snapshot);
 }

@@ -81,7 +81,8 @@ TEST(Record, TextsAreUtf8BothWaysAndARefusalSaysWhatIsWrong) {
     for (const auto& [text, fault] : refused) {
         const Bytes bytes = SeatBytes(NameRecord(text));
         const std::string message = "a member's text is not valid UTF-8: "s + std::string(fault);
-        EXPECT_THAT([&] { kSeat.Parse(bytes); }, testing::ThrowsMessage<Error>(testing::StrEq(message))) << text;
+        EXPECT_THAT([&] { kSeat.Parse(bytes); }, testing::ThrowsMessage<Error>(testing::StrEq(message)))
+            << text;
         std::string refusal;
         EXPECT_FALSE(kSeat.Read(bytes, &refusal)) << text;
         EXPECT_EQ(refusal, message);

@@ -20,7 +20,7 @@ TEST(Utf8, TheFirstFaultIsFoundAndToldApart) {
         {"\xBF", 0, ContinuationAlone},
         {"ab\xE2\x82", 2, CutShort},  // at the end
         {"\xE2\x82z", 0, CutShort},   // before another character
-        {"\xE0z", 0, CutShort},        // though E0 also calls for no overlong form
+        {"\xE0z", 0, CutShort},       // though E0 also calls for no overlong form
         {"\xC0\xAF", 0, Overlong},    // two bytes for '/'
         {"\xC1", 0, Overlong},
         {"\xE0\x80\xAF", 0, Overlong},      // three bytes for '/'

@@ -99,7 +99,8 @@ std::optional<ReSyncStateData> ReSyncStateData::FromBytes(wire::ByteSpan bytes, 
     const std::optional<FlatSnapshot> flat = SnapshotFormat().Read(bytes, refusal);
     if (!flat) return std::nullopt;
     if (!flat->IsSound()) {
-        if (refusal) *refusal = "its seats do not match its turn order, or it holds a value that no game can have";
+        if (refusal)
+            *refusal = "its seats do not match its turn order, or it holds a value that no game can have";
         return std::nullopt;
     }
 

@@ -235,7 +235,8 @@ TEST_F(MatchmakingTest, ARoomsMalformedSettingsAreDroppedAndARefusedRecordIsTold
     EXPECT_THAT(room.GetAllPlayers(), IsEmpty());
     const auto refusals = [this] {
         std::vector<std::string> lines = host.log.Lines(engine::Log::Level::Warning);
-        std::erase_if(lines, [](const std::string& line) { return line.find("is refused") == std::string::npos; });
+        std::erase_if(lines,
+                      [](const std::string& line) { return line.find("is refused") == std::string::npos; });
         return lines;
     };
     EXPECT_THAT(refusals(), ElementsAre("The player record pinfo_1 is refused: the data ends too early"));
@@ -243,7 +244,8 @@ TEST_F(MatchmakingTest, ARoomsMalformedSettingsAreDroppedAndARefusedRecordIsTold
     Relay().SetRoomProperties({{"pinfo_2", "Sam"}});
     host.Wait(0.1);
     EXPECT_THAT(room.GetAllPlayers(), IsEmpty());
-    EXPECT_THAT(refusals(), ElementsAre(::testing::_, "The player record pinfo_2 is refused: it is not a byte array"));
+    EXPECT_THAT(refusals(),
+                ElementsAre(::testing::_, "The player record pinfo_2 is refused: it is not a byte array"));
 }
 
 TEST_F(MatchmakingTest, AHostWhoseCodeIsTakenDrawsAnother) {

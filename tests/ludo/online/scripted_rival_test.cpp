@@ -65,7 +65,8 @@ protected:
     /// The warnings of records that were refused.
     std::vector<std::string> Refusals() const {
         std::vector<std::string> lines = host.log.Lines(engine::Log::Level::Warning);
-        std::erase_if(lines, [](const std::string& line) { return line.find(" is refused: ") == std::string::npos; });
+        std::erase_if(
+            lines, [](const std::string& line) { return line.find(" is refused: ") == std::string::npos; });
         return lines;
     }
 
@@ -316,8 +317,9 @@ TEST_F(ScriptedRival, ARefusedPlayerRecordIsToldOnceWithItsReasonAndLeavesAWayOu
     EXPECT_TRUE(host.log.Contains("The game cannot start"));
     EXPECT_EQ(Room().GetAllPlayers().at(1), nullptr);
     EXPECT_EQ(Room().GetPlayerInfo(2), nullptr);
-    EXPECT_THAT(Refusals(), ElementsAre("The player record pinfo_2 is refused: a member's text is not valid UTF-8: "
-                                        "its byte 2 begins a character in more bytes than it needs"));
+    EXPECT_THAT(Refusals(),
+                ElementsAre("The player record pinfo_2 is refused: a member's text is not valid UTF-8: "
+                            "its byte 2 begins a character in more bytes than it needs"));
 
     Relay().SetRoomProperties({{"pinfo_2", wire::Bytes{0, 1, 2}}});
     host.Wait(0.1);
@@ -336,7 +338,8 @@ TEST_F(ScriptedRival, ARefusedSnapshotFromTheMasterIsToldOnceAndChangesNothing) 
     ReSyncStateData snapshot = Room().GetReSyncStateData();
     snapshot.PlayerDiceValues[2] = 9;
     for (int time = 0; time < 3; ++time) Send(23, Array{2, snapshot.ToBytes()});
-    EXPECT_THAT(Refusals(), ElementsAre(HasSubstr("The snapshot from player 2 is refused: its seats do not match")));
+    EXPECT_THAT(Refusals(),
+                ElementsAre(HasSubstr("The snapshot from player 2 is refused: its seats do not match")));
     Send(23, Array{2, wire::Bytes{1}});
     EXPECT_THAT(Refusals(), ElementsAre(HasSubstr("its seats"), HasSubstr("the data ends too early")));
     host.Wait(1);
