@@ -141,11 +141,11 @@ void Assign(Json& configuration, const Assignment& assignment) {
 std::string ConfigurationText(const Options& options, engine::UtcTime now) {
     if (!options.configFile.empty()) {
         if (auto text = engine::Files::Read(options.configFile)) {
-            const auto invalid = engine::FindInvalidUtf8(*text);
-            if (!invalid) return *text;
-            throw StartError(fmt::format("Save '{}' as UTF-8: byte {} (line {}) begins no character",
-                                         options.configFile.string(), *invalid + 1,
-                                         engine::LineOfOffset(*text, *invalid)));
+            const auto fault = engine::FindUtf8Fault(*text);
+            if (!fault) return *text;
+            throw StartError(fmt::format("Save '{}' as UTF-8: byte {} (line {}) {}",
+                                         options.configFile.string(), fault->offset + 1,
+                                         engine::LineOfOffset(*text, fault->offset), fault->Description()));
         }
         throw StartError(
             fmt::format("Give --config a file that can be read, not '{}'", options.configFile.string()));

@@ -239,9 +239,9 @@ private:
 
     std::string_view ReadText(std::string_view what) {
         const std::string_view text = ReadString(in_);
-        if (const auto invalid = FindInvalidUtf8(text)) {
-            throw Error(std::string(what) + " is not valid UTF-8: its byte " + std::to_string(*invalid + 1) +
-                        " begins no character");
+        if (const auto fault = FindUtf8Fault(text)) {
+            throw Error(std::string(what) + " is not valid UTF-8: its byte " +
+                        std::to_string(fault->offset + 1) + " " + std::string(fault->Description()));
         }
         return text;
     }
@@ -340,11 +340,12 @@ void RecordView::Parse(ByteSpan bytes) const {
     ObjectReader(bytes).Read(*this);
 }
 
-bool RecordView::Read(ByteSpan bytes) const {
+bool RecordView::Read(ByteSpan bytes, std::string* refusal) const {
     try {
         Parse(bytes);
         return true;
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        if (refusal) *refusal = error.what();
         return false;
     }
 }

@@ -31,8 +31,8 @@ struct RecordView {
     /// Fills the members from `bytes`, which must hold exactly one object of this class with these members;
     /// otherwise throws Error, saying what is wrong, and leaves them partly filled.
     void Parse(ByteSpan bytes) const;
-    /// False where Parse would throw.
-    bool Read(ByteSpan bytes) const;
+    /// False where Parse would throw; then `refusal`, if given, says what Parse would have.
+    bool Read(ByteSpan bytes, std::string* refusal = nullptr) const;
 };
 
 /// How a class travels as one object in the MS-NRBF record format. Texts are UTF-8 both ways: the writer
@@ -63,10 +63,10 @@ struct RecordFormat {
         return object;
     }
 
-    /// Nothing where Parse would throw.
-    std::optional<T> Read(ByteSpan bytes) const {
+    /// Nothing where Parse would throw; then `refusal`, if given, says what Parse would have.
+    std::optional<T> Read(ByteSpan bytes, std::string* refusal = nullptr) const {
         T object{};
-        if (!View(object).Read(bytes)) return std::nullopt;
+        if (!View(object).Read(bytes, refusal)) return std::nullopt;
         return object;
     }
 

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-using wire::FindInvalidUtf8;
+using wire::FindUtf8Fault;
+using wire::Utf8Fault;
 
 /// The longest start of well-formed `text` that has at most `mostBytes` bytes and ends between two
 /// characters.

@@ -32,8 +32,8 @@ wire::Bytes GameSetting::ToBytes() const {
     return Format().Write(*this);
 }
 
-std::optional<GameSetting> GameSetting::FromBytes(wire::ByteSpan bytes) {
-    return Format().Read(bytes);
+std::optional<GameSetting> GameSetting::FromBytes(wire::ByteSpan bytes, std::string* refusal) {
+    return Format().Read(bytes, refusal);
 }
 
 }  // namespace qo::ludo::networking

@@ -25,7 +25,7 @@ struct GameSetting {
 
     std::string Debug() const;
     wire::Bytes ToBytes() const;
-    static std::optional<GameSetting> FromBytes(wire::ByteSpan bytes);
+    static std::optional<GameSetting> FromBytes(wire::ByteSpan bytes, std::string* refusal = nullptr);
 };
 
 }  // namespace qo::ludo::networking

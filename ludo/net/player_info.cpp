@@ -24,8 +24,8 @@ wire::Bytes PlayerInfo::ToBytes() const {
     return Format().Write(*this);
 }
 
-std::optional<PlayerInfo> PlayerInfo::FromBytes(wire::ByteSpan bytes) {
-    return Format().Read(bytes);
+std::optional<PlayerInfo> PlayerInfo::FromBytes(wire::ByteSpan bytes, std::string* refusal) {
+    return Format().Read(bytes, refusal);
 }
 
 }  // namespace qo::ludo::networking

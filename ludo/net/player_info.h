@@ -26,7 +26,8 @@ struct PlayerInfo {
     wire::Byte Color = 0;
 
     wire::Bytes ToBytes() const;
-    static std::optional<PlayerInfo> FromBytes(wire::ByteSpan bytes);
+    /// Nothing unless `bytes` hold exactly one such record; then `refusal`, if given, says why.
+    static std::optional<PlayerInfo> FromBytes(wire::ByteSpan bytes, std::string* refusal = nullptr);
 };
 
 }  // namespace qo::ludo::networking

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/net/record_refusals.h"
 #include "ludo/framework/auto_singleton_manager.h"
 #include "ludo/gameplay/rules/records.h"
 #include "ludo/net/game_event.h"
@@ -152,6 +153,10 @@ public:
     wire::IntArray GetMinimizedPlayerIds() const;
     void SetPlayerMinimized(int playerId, bool isMinimize);
 
+    /// Warns that a record from the room, which `what` names, is refused, and why; once for the same
+    /// bytes in one room, since a record is read again whenever the seats are laid out.
+    void WarnOfRefusal(const std::string& what, wire::ByteSpan bytes, std::string_view refusal) const;
+
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -160,6 +165,7 @@ private:
     void OnAbandonedGame(int actorNo, gameplay::AbortReason reason);
 
     std::map<GameEvent, engine::Event<const engine::RoomEvent&>> m_relayEventCallbacks;
+    mutable engine::RecordRefusals refusedRecords_;
 };
 
 }  // namespace qo::ludo::networking

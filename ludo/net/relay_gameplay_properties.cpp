@@ -28,6 +28,14 @@ T Read(std::string_view key, T fallback = {}) {
     return properties ? wire::FindOr(*properties, key, fallback) : fallback;
 }
 
+/// Whatever its type; null when absent or outside a room.
+const wire::Value* Stored(std::string_view key) {
+    const wire::Table* properties = Relay().GetRoomCustomProperties();
+    if (!properties) return nullptr;
+    const auto entry = properties->find(key);
+    return entry == properties->end() ? nullptr : &entry->second;
+}
+
 void Write(std::string key, wire::Value value) {
     Relay().SetRoomProperties({{std::move(key), std::move(value)}});
 }
@@ -96,9 +104,16 @@ IntArray RelayGameplayManager::GetAllBotsId() const {
 }
 
 UserPtr RelayGameplayManager::GetPlayerInfo(int actorNo) const {
-    const auto bytes = Read<wire::Bytes>(KeyFor(PlayerInfoStr, actorNo));
-    const auto info = GamePlayUtility::ByteArrayToObject<PlayerInfo>(bytes);
-    if (!info) return nullptr;
+    const std::string key = KeyFor(PlayerInfoStr, actorNo);
+    const wire::Value* stored = Stored(key);
+    if (!stored) return nullptr;
+    const wire::Bytes* bytes = stored->If<wire::Bytes>();
+    std::string refusal = "it is not a byte array";
+    const auto info = bytes ? GamePlayUtility::ByteArrayToObject<PlayerInfo>(*bytes, &refusal) : std::nullopt;
+    if (!info) {
+        WarnOfRefusal("The player record " + key, bytes ? *bytes : wire::ByteSpan{}, refusal);
+        return nullptr;
+    }
     engine::Log::Info("{}{}", StringColorExtension::ToRed("Account "), info->AccountNo);
 
     const PlayerType humanType =
@@ -106,6 +121,12 @@ UserPtr RelayGameplayManager::GetPlayerInfo(int actorNo) const {
     const PlayerColors color = info->Color < kColorCount ? PlayerColors{info->Color} : PlayerColors::Green;
     return std::make_shared<User>(actorNo, info->AccountNo, info->PlayerName.value_or(""), color,
                                   actorNo < 0 ? PlayerType::Bot : humanType, info->AvatarId);
+}
+
+void RelayGameplayManager::WarnOfRefusal(const std::string& what, wire::ByteSpan bytes,
+                                         std::string_view refusal) const {
+    if (refusedRecords_.IsNew(Relay().RoomName(), what, bytes))
+        engine::Log::Warning("{} is refused: {}", what, refusal);
 }
 
 std::vector<UserPtr> RelayGameplayManager::GetAllPlayers() const {

@@ -126,8 +126,13 @@ void OnResyncRoomDataReceivedFromServer(const RoomEvent& event) {
     int actor = 0;
     wire::Bytes bytes;
     if (!Unpack(event.payload, actor, bytes) || !IsFromMaster(event)) return;
-    const auto snapshot = GamePlayUtility::ByteArrayToObject<ReSyncStateData>(bytes);
-    if (snapshot) Protocol::onResyncDataReceived.Raise(actor, *snapshot);
+    std::string refusal;
+    const auto snapshot = GamePlayUtility::ByteArrayToObject<ReSyncStateData>(bytes, &refusal);
+    if (!snapshot) {
+        return RelayGameplayManager::Instance()->WarnOfRefusal(
+            fmt::format("The snapshot from player {}", actor), bytes, refusal);
+    }
+    Protocol::onResyncDataReceived.Raise(actor, *snapshot);
 }
 
 void OnRequestToResyncRoomDataReceivedFromServer(const RoomEvent& event) {

@@ -61,9 +61,9 @@ void KUVNativeInterface::SetGameConfig(const std::string& gameConfig) {
     if (parsed) Log::HideSecret(parsed->AuthToken);
     Log::Info("Enter kUVGameConfig==> {}", WithMemberMasked(gameConfig, "AuthToken"));
     if (!parsed) {
-        if (const auto invalid = engine::FindInvalidUtf8(gameConfig)) {
-            Log::Error("The game configuration is not valid UTF-8: byte {} (line {}) begins no character",
-                       *invalid + 1, engine::LineOfOffset(gameConfig, *invalid));
+        if (const auto fault = engine::FindUtf8Fault(gameConfig)) {
+            Log::Error("The game configuration is not valid UTF-8: byte {} (line {}) {}", fault->offset + 1,
+                       engine::LineOfOffset(gameConfig, fault->offset), fault->Description());
         } else {
             Log::Error("The game configuration is not a JSON object");
         }

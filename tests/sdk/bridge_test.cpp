@@ -31,7 +31,8 @@ TEST_F(SessionTest, WhatIsNoConfigurationOrNamesNoSceneStartsNothingAndLeaksNoTo
     // Text in another encoding is told apart from broken JSON, and the first bad byte is named.
     host.Send("SetGameConfig", "{\n\"SceneName\": \"Caf\xE9\"}");
     host.Step(2);
-    EXPECT_TRUE(host.log.Contains("is not valid UTF-8: byte 20 (line 2)"));
+    EXPECT_TRUE(
+        host.log.Contains("is not valid UTF-8: byte 20 (line 2) begins a character that is cut short"));
     EXPECT_EQ(engine::Scene::Serial(), scene);
 
     // The failed load must not have left a handler behind, which would start a second session.

@@ -68,21 +68,24 @@ std::string NameRecord(std::string_view text) {
     return "\x06\x03\0\0\0"s + static_cast<char>(text.size()) + std::string(text);
 }
 
-TEST(Record, TextsAreUtf8BothWays) {
-    const std::string_view refused[] = {
-        "caf\xe9",           // Latin-1
-        "\xc0\xaf",          // two bytes for '/'
-        "\xed\xa0\x80",      // a surrogate
-        "ab\xe2",            // cut short
-        "\xf4\x90\x80\x80",  // past U+10FFFF
-        "\x80",              // a continuation byte alone
+TEST(Record, TextsAreUtf8BothWaysAndARefusalSaysWhatIsWrong) {
+    const std::pair<std::string_view, std::string_view> refused[] = {
+        {"caf\xe9", "its byte 4 begins a character that is cut short"},  // Latin-1
+        {"\xc0\xaf", "its byte 1 begins a character in more bytes than it needs"},
+        {"x\xed\xa0\x80", "its byte 2 begins a surrogate, which is no character"},
+        {"ab\xe2", "its byte 3 begins a character that is cut short"},
+        {"\xf4\x90\x80\x80", "its byte 1 begins a code point past U+10FFFF"},
+        {"\x80", "its byte 1 continues no character"},
+        {"ok\xff", "its byte 3 never occurs in UTF-8"},
     };
-    for (const std::string_view text : refused) {
+    for (const auto& [text, fault] : refused) {
         const Bytes bytes = SeatBytes(NameRecord(text));
-        EXPECT_THAT([&] { kSeat.Parse(bytes); },
-                    testing::ThrowsMessage<Error>(testing::HasSubstr("a member's text is not valid UTF-8")))
+        const std::string message = "a member's text is not valid UTF-8: "s + std::string(fault);
+        EXPECT_THAT([&] { kSeat.Parse(bytes); }, testing::ThrowsMessage<Error>(testing::StrEq(message)))
             << text;
-        EXPECT_FALSE(kSeat.Read(bytes)) << text;
+        std::string refusal;
+        EXPECT_FALSE(kSeat.Read(bytes, &refusal)) << text;
+        EXPECT_EQ(refusal, message);
     }
     EXPECT_EQ(kSeat.Read(SeatBytes(NameRecord("مرحبا €𐍈")))->name, "مرحبا €𐍈");
 

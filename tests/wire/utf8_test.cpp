@@ -5,23 +5,46 @@
 namespace wire {
 namespace {
 
-TEST(Utf8, TheFirstByteThatBeginsNoCharacterIsFound) {
-    const std::pair<std::string_view, std::optional<size_t>> cases[] = {
-        {"", std::nullopt},
-        {"plain", std::nullopt},
-        {"ÿ مرحبا €𐍈 \xF4\x8F\xBF\xBF", std::nullopt},
-        {"caf\xE9!", 3},            // Latin-1
-        {"a\x80", 1},               // a continuation byte alone
-        {"ab\xE2\x82", 2},          // cut short at the end
-        {"\xE2\x82z", 0},           // cut short before another character
-        {"\xC0\xAF", 0},            // two bytes for '/'
-        {"\xE0\x80\xAF", 0},        // three bytes for '/'
-        {"x\xED\xA0\x80", 1},       // a surrogate
-        {"\xF4\x90\x80\x80", 0},    // past U+10FFFF
-        {"\xF5\x80\x80\x80", 0},    // a lead byte of no character
-        {"ok\xEF\xBF\xBD\xFF", 5},  // the replacement mark itself is fine
+using namespace std::string_view_literals;
+
+TEST(Utf8, TheFirstFaultIsFoundAndToldApart) {
+    using enum Utf8Fault::Kind;
+    struct Case {
+        std::string_view text;
+        size_t offset;
+        Utf8Fault::Kind kind;
     };
-    for (const auto& [text, invalid] : cases) EXPECT_EQ(FindInvalidUtf8(text), invalid) << text;
+    const Case cases[] = {
+        {"caf\xE9!", 3, CutShort},  // Latin-1
+        {"a\x80", 1, ContinuationAlone},
+        {"\xBF", 0, ContinuationAlone},
+        {"ab\xE2\x82", 2, CutShort},  // at the end
+        {"\xE2\x82z", 0, CutShort},   // before another character
+        {"\xE0z", 0, CutShort},       // though E0 also calls for no overlong form
+        {"\xC0\xAF", 0, Overlong},    // two bytes for '/'
+        {"\xC1", 0, Overlong},
+        {"\xE0\x80\xAF", 0, Overlong},      // three bytes for '/'
+        {"\xE0\x9F", 0, Overlong},          // known as overlong before the end
+        {"\xF0\x8F\xBF\xBF", 0, Overlong},  // four bytes for U+FFFF
+        {"x\xED\xA0\x80", 1, Surrogate},
+        {"\xED\xBF\xBF", 0, Surrogate},
+        {"\xF4\x90\x80\x80", 0, PastLastCodePoint},
+        {"\xF5\x80\x80\x80", 0, PastLastCodePoint},
+        {"\xF7", 0, PastLastCodePoint},
+        {"ok\xEF\xBF\xBD\xFF", 5, NeverUsed},  // the replacement mark itself is fine
+        {"\xF8\x88\x80\x80\x80", 0, NeverUsed},
+    };
+    for (const Case& fault : cases) {
+        const std::optional<Utf8Fault> found = FindUtf8Fault(fault.text);
+        ASSERT_TRUE(found) << fault.text;
+        EXPECT_EQ(found->offset, fault.offset) << fault.text;
+        EXPECT_EQ(found->kind, fault.kind) << fault.text;
+        EXPECT_EQ(FindInvalidUtf8(fault.text), fault.offset) << fault.text;
+    }
+    for (const std::string_view text : {""sv, "plain"sv, "ÿ مرحبا €𐍈 \xF4\x8F\xBF\xBF \xED\x9F\xBF"sv}) {
+        EXPECT_FALSE(FindUtf8Fault(text)) << text;
+        EXPECT_FALSE(FindInvalidUtf8(text)) << text;
+    }
 }
 
 TEST(Utf8, EachBrokenPieceBecomesOneReplacementMark) {

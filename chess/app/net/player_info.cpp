@@ -19,8 +19,8 @@ wire::Bytes ObjectToByteArray(const PlayerInfo& info) {
     return kFormat.Write(info);
 }
 
-std::optional<PlayerInfo> ByteArrayToObject(wire::ByteSpan bytes) {
-    return kFormat.Read(bytes);
+std::optional<PlayerInfo> ByteArrayToObject(wire::ByteSpan bytes, std::string* refusal) {
+    return kFormat.Read(bytes, refusal);
 }
 
 }  // namespace ReDuzur::Networking::GamePlayUtility

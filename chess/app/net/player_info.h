@@ -20,8 +20,8 @@ struct PlayerInfo {
 namespace GamePlayUtility {
 
 wire::Bytes ObjectToByteArray(const PlayerInfo& info);
-/// Nothing unless the bytes are exactly one such record.
-std::optional<PlayerInfo> ByteArrayToObject(wire::ByteSpan bytes);
+/// Nothing unless the bytes are exactly one such record; then `refusal`, if given, says why.
+std::optional<PlayerInfo> ByteArrayToObject(wire::ByteSpan bytes, std::string* refusal = nullptr);
 
 }  // namespace GamePlayUtility
 

@@ -19,6 +19,14 @@ T RoomProperty(std::string_view key) {
     return properties ? wire::FindOr<T>(*properties, key) : T{};
 }
 
+/// Whatever its type; null when absent or outside a room.
+const wire::Value* StoredProperty(std::string_view key) {
+    const wire::Table* properties = Relay().GetRoomCustomProperties();
+    if (!properties) return nullptr;
+    const auto entry = properties->find(key);
+    return entry == properties->end() ? nullptr : &entry->second;
+}
+
 void Send(GameEvent code, wire::Value payload = {}) {
     Relay().Client().RaiseEvent(static_cast<wire::Byte>(code), std::move(payload));
 }
@@ -102,8 +110,17 @@ IntArray RelayGameplayManager::GetPlayerTurnOrder() const {
 }
 
 std::optional<Room::User> RelayGameplayManager::GetPlayerInfo(int actorNo) const {
-    const auto info = GamePlayUtility::ByteArrayToObject(RoomProperty<wire::Bytes>(PlayerInfoKey(actorNo)));
-    if (!info) return std::nullopt;
+    const std::string key = PlayerInfoKey(actorNo);
+    const wire::Value* stored = StoredProperty(key);
+    if (!stored) return std::nullopt;
+    const wire::Bytes* bytes = stored->If<wire::Bytes>();
+    std::string refusal = "it is not a byte array";
+    const auto info = bytes ? GamePlayUtility::ByteArrayToObject(*bytes, &refusal) : std::nullopt;
+    if (!info) {
+        if (refusedRecords_.IsNew(Relay().RoomName(), key, bytes ? *bytes : wire::ByteSpan{}))
+            Log::Warning("The player record {} is refused: {}", key, refusal);
+        return std::nullopt;
+    }
     Log::Info("{}{}", StringColorExtension::ToRed("Account "), info->AccountNo);
 
     using Room::PlayerType;

@@ -5,6 +5,7 @@
 #include "chess/app/net/player_info.h"
 #include "chess/app/net/user.h"
 #include "chess/game/names.h"
+#include "engine/net/record_refusals.h"
 #include "engine/net/room_client.h"
 #include "framework/singleton/auto_singleton_manager.h"
 
@@ -48,6 +49,9 @@ private:
     void OnDisable() override;
     void OnEvent(const engine::RoomEvent& event);
     void OnAbortEvent(const engine::RoomEvent& event);
+
+    /// A record is read again whenever the seats are shown, and each refusal is told once.
+    mutable engine::RecordRefusals refusedRecords_;
 };
 
 }  // namespace ReDuzur::Networking

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "ludo/gameplay/rules/player_colors.h"
 #include "wire/bytes.h"
@@ -34,10 +35,10 @@ std::optional<wire::Bytes> ObjectToByteArray(const std::optional<T>& obj) {
     return obj ? std::optional(obj->ToBytes()) : std::nullopt;
 }
 
-/// Nothing unless `bytes` hold exactly one sound `T`.
+/// Nothing unless `bytes` hold exactly one sound `T`; then `refusal`, if given, says why.
 template <class T>
-std::optional<T> ByteArrayToObject(wire::ByteSpan bytes) {
-    return T::FromBytes(bytes);
+std::optional<T> ByteArrayToObject(wire::ByteSpan bytes, std::string* refusal = nullptr) {
+    return T::FromBytes(bytes, refusal);
 }
 
 }  // namespace qo::ludo::gameplay::GamePlayUtility

@@ -95,9 +95,14 @@ wire::Bytes ReSyncStateData::ToBytes() const {
     return SnapshotFormat().Write(std::move(flat));
 }
 
-std::optional<ReSyncStateData> ReSyncStateData::FromBytes(wire::ByteSpan bytes) {
-    const std::optional<FlatSnapshot> flat = SnapshotFormat().Read(bytes);
-    if (!flat || !flat->IsSound()) return std::nullopt;
+std::optional<ReSyncStateData> ReSyncStateData::FromBytes(wire::ByteSpan bytes, std::string* refusal) {
+    const std::optional<FlatSnapshot> flat = SnapshotFormat().Read(bytes, refusal);
+    if (!flat) return std::nullopt;
+    if (!flat->IsSound()) {
+        if (refusal)
+            *refusal = "its seats do not match its turn order, or it holds a value that no game can have";
+        return std::nullopt;
+    }
 
     ReSyncStateData data;
     data.CurrentPlayerTurn = flat->currentPlayerTurn;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -113,8 +114,9 @@ struct ReSyncStateData : fsm::IStateData {
     int ExtraDiceOwner = 0;
 
     wire::Bytes ToBytes() const;
-    /// Nothing for another record, or for one with a value that no game can have.
-    static std::optional<ReSyncStateData> FromBytes(wire::ByteSpan bytes);
+    /// Nothing for another record, or for one with a value that no game can have; then `refusal`, if
+    /// given, says which.
+    static std::optional<ReSyncStateData> FromBytes(wire::ByteSpan bytes, std::string* refusal = nullptr);
 };
 
 }  // namespace qo::ludo::gameplay

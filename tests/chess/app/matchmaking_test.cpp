@@ -250,15 +250,30 @@ TEST_F(MatchmakingTest, TheFriendWhoJoinsSeesTheRoomsClockAndFee) {
     EXPECT_EQ(host.TextOf("RoomFee"), "1000");
 }
 
-TEST_F(MatchmakingTest, ARoomsMalformedSettingsAreDropped) {
+TEST_F(MatchmakingTest, ARoomsMalformedSettingsAreDroppedAndARefusedRecordIsToldOnce) {
     opponent.emplace(host).Create(
         "22222",
-        {{"pc", "much"}, {"pi", 3}, {"rt", 9}, {"trno", IntArray{1}}, {"pinfo_1", wire::Bytes{0, 1}}});
+        {{"pc", "much"}, {"pi", 3}, {"rt", 9}, {"trno", IntArray{1, 2}}, {"pinfo_1", wire::Bytes{0, 1}}});
     JoinByCode("22222");
     host.Until(Puppet::kName, 2);
     EXPECT_EQ(Session().gameMode, GameMode::Blitz);
     EXPECT_EQ(Session().betIndex, 3);
-    EXPECT_THAT(Networking::RelayGameplayManager::Instance()->GetAllPlayers(), IsEmpty());
+    const auto& room = *Networking::RelayGameplayManager::Instance();
+    EXPECT_THAT(room.GetAllPlayers(), IsEmpty());
+    EXPECT_THAT(room.GetAllPlayers(), IsEmpty());
+    const auto refusals = [this] {
+        std::vector<std::string> lines = host.log.Lines(engine::Log::Level::Warning);
+        std::erase_if(lines,
+                      [](const std::string& line) { return line.find("is refused") == std::string::npos; });
+        return lines;
+    };
+    EXPECT_THAT(refusals(), ElementsAre("The player record pinfo_1 is refused: the data ends too early"));
+
+    Relay().SetRoomProperties({{"pinfo_2", "Sam"}});
+    host.Wait(0.1);
+    EXPECT_THAT(room.GetAllPlayers(), IsEmpty());
+    EXPECT_THAT(refusals(),
+                ElementsAre(::testing::_, "The player record pinfo_2 is refused: it is not a byte array"));
 }
 
 TEST_F(MatchmakingTest, AHostWhoseCodeIsTakenDrawsAnother) {

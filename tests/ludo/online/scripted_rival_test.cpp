@@ -5,6 +5,7 @@
 #include "ludo/gameplay/hud/game_finish_window_controller.h"
 #include "ludo/gameplay/rules/global_constants.h"
 #include "ludo/gameplay/seats/player_timer.h"
+#include "ludo/net/player_info.h"
 #include "tests/ludo/online/online_test.h"
 
 namespace qo::ludo::testing_support {
@@ -59,6 +60,14 @@ protected:
     void MakeMaster(int actor) {
         rival->SetMaster(actor);
         host.Wait(0.1);
+    }
+
+    /// The warnings of records that were refused.
+    std::vector<std::string> Refusals() const {
+        std::vector<std::string> lines = host.log.Lines(engine::Log::Level::Warning);
+        std::erase_if(
+            lines, [](const std::string& line) { return line.find(" is refused: ") == std::string::npos; });
+        return lines;
     }
 
     engine::RoomClient* rival = nullptr;
@@ -295,15 +304,46 @@ TEST_F(ScriptedRival, ThreePlayersAreLaidOutByTurnOrderWhateverTheirIds) {
     EXPECT_EQ(Seat(4).PlayerId(), 4);
 }
 
-TEST_F(ScriptedRival, AMissingPlayerRecordIsAnErrorThatLeavesAWayOut) {
+TEST_F(ScriptedRival, ARefusedPlayerRecordIsToldOnceWithItsReasonAndLeavesAWayOut) {
     ChooseGame("Button-PlayWithFriends");
     AddRival();
     Room().SetupInitialRoomProperties();
-    Relay().SetRoomProperties({{"pinfo_2", wire::Bytes{0, 1, 2}}});
+    wire::Bytes record = networking::PlayerInfo("Sam", 2, 7, "", 1, 1).ToBytes();
+    const std::string_view name = "Sam";
+    std::ranges::search(record, name).begin()[1] = 0xC0;
+    Relay().SetRoomProperties({{"pinfo_2", record}});
     Room().SendMatchMakingDoneEvent();
     host.Until("Button-Menu", 2);
     EXPECT_TRUE(host.log.Contains("The game cannot start"));
+    EXPECT_EQ(Room().GetAllPlayers().at(1), nullptr);
+    EXPECT_EQ(Room().GetPlayerInfo(2), nullptr);
+    EXPECT_THAT(Refusals(),
+                ElementsAre("The player record pinfo_2 is refused: a member's text is not valid UTF-8: "
+                            "its byte 2 begins a character in more bytes than it needs"));
+
+    Relay().SetRoomProperties({{"pinfo_2", wire::Bytes{0, 1, 2}}});
+    host.Wait(0.1);
+    EXPECT_EQ(Room().GetPlayerInfo(2), nullptr);
+    EXPECT_EQ(Room().GetPlayerInfo(2), nullptr);
+    EXPECT_THAT(Refusals(), SizeIs(2));
+    EXPECT_THAT(Refusals().back(), HasSubstr("pinfo_2 is refused: the data ends too early"));
     host.Run("monkey 3");
+}
+
+TEST_F(ScriptedRival, ARefusedSnapshotFromTheMasterIsToldOnceAndChangesNothing) {
+    Start();
+    const BoardPositions board{{1, {4, B, B, B}}, {2, {10, B, B, B}}};
+    StartTurnOn(board, 1);
+    MakeMaster(2);
+    ReSyncStateData snapshot = Room().GetReSyncStateData();
+    snapshot.PlayerDiceValues[2] = 9;
+    for (int time = 0; time < 3; ++time) Send(23, Array{2, snapshot.ToBytes()});
+    EXPECT_THAT(Refusals(),
+                ElementsAre(HasSubstr("The snapshot from player 2 is refused: its seats do not match")));
+    Send(23, Array{2, wire::Bytes{1}});
+    EXPECT_THAT(Refusals(), ElementsAre(HasSubstr("its seats"), HasSubstr("the data ends too early")));
+    host.Wait(1);
+    EXPECT_EQ(PlayerManager::Instance()->Positions(), board);
 }
 
 TEST_F(ScriptedRival, ATournamentIsLeftOnlyOnceTheRoomHasHeard) {
