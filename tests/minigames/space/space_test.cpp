@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <set>
 
@@ -187,6 +188,55 @@ TEST_F(SpaceTest, AShieldDestroysWhatItRamsAndTheThirdBareHitEndsAnAsynchronousB
     host.Wait(3);
     ShootTheShip();
     EXPECT_EQ(host.TextOf("CurrentScore"), "50");
+}
+
+/// The lowest edge of what the strip along the top, or the overlay of an asynchronous battle, shows.
+float LowestEdgeOfTheStrip() {
+    float lowest = std::numeric_limits<float>::infinity();
+    int parts = 0;
+    for (const char* name :
+         {"PlayerPanel", "OpponentPanel", "MatchClock", "Button-InGameExit", "AsyncScore", "Lives"}) {
+        if (const Ref<Object> part = engine::Scene::Find(name)) {
+            lowest = std::min(lowest, engine::BoxOf(part).ScreenRect().min.y);
+            ++parts;
+        }
+    }
+    EXPECT_GE(parts, 3);
+    return lowest;
+}
+
+/// The highest that any floating text reaches until all are gone.
+float HighestPopUp(support::TestHost& host) {
+    float highest = -std::numeric_limits<float>::infinity();
+    for (int frame = 0; frame < 120; ++frame) {
+        engine::Scene::Walk(engine::Among::Active, [&](Object& object) {
+            if (object.Name() == "FloatingText")
+                highest = std::max(highest, engine::BoxOf(object).ScreenRect().max.y);
+        });
+        host.Step();
+    }
+    return highest;
+}
+
+TEST_F(SpaceTest, ScoresPopUpUnderTheStripAlongTheTopOnEveryShape) {
+    for (const glm::ivec2& size : {glm::ivec2{450, 1050}, {540, 960}, {720, 960}}) {
+        for (const bool isAsync : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}x{}{}", size.x, size.y, isAsync ? " asynchronous" : ""));
+            host.options.size = size;
+            minigames::Match& match =
+                BeginQuiet(isAsync ? std::vector{minigames::kAsyncBattle} : std::vector<std::string>{});
+            const float strip = LowestEdgeOfTheStrip();
+            // Kills as high as enemies fly, and a hit on the ship at the top of its reach.
+            Level().OnEnemyDestroyed({-2.4f, 6, 0}, 50);
+            Level().OnEnemyDestroyed({1, 4.2f, 0}, 50);
+            match.SetScore(500);
+            Ship().GetObject().SetPosition({0, PlayerController::yBoundary, 0});
+            Ship().level = 1;
+            Ship().Damage(1);
+            ASSERT_EQ(match.Score(), 400);
+            EXPECT_LT(HighestPopUp(host), strip);
+        }
+    }
 }
 
 TEST_F(SpaceTest, TheHealthIsNotShownBesideTheHeartsOfAnAsynchronousBattle) {
