@@ -127,8 +127,8 @@ Ref<engine::Label> FloatingText(std::string text, Vec2 screenPoint, Color color,
     return label;
 }
 
-Ref<engine::Label> FloatingTextInWorld(std::string text, engine::Vec3 worldPoint, Color color,
-                                       float textSize, float ceiling) {
+Ref<engine::Label> FloatingTextInWorld(std::string text, engine::Vec3 worldPoint, Color color, float textSize,
+                                       float ceiling) {
     const Ref<engine::Camera> camera = engine::Camera::Main();
     const Vec2 screenPoint = camera ? Vec2(camera->WorldToScreen(worldPoint)) : engine::Screen::Size() / 2.0f;
     return FloatingText(std::move(text), screenPoint, color, textSize, ceiling);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <limits>
-#include <limits>
 #include <string>
 
 #include "framework/look/widget.h"
