@@ -1,4 +1,3 @@
-#include <limits>
 #include <map>
 #include <set>
 
@@ -13,6 +12,7 @@
 #include "minigames/space/waves/level_manager.h"
 #include "sdk/bots/kuv_score_simulator.h"
 #include "tests/minigames/common/match_flow.h"
+#include "tests/minigames/common/pop_ups.h"
 
 namespace SpaceShooter {
 namespace {
@@ -190,34 +190,6 @@ TEST_F(SpaceTest, AShieldDestroysWhatItRamsAndTheThirdBareHitEndsAnAsynchronousB
     EXPECT_EQ(host.TextOf("CurrentScore"), "50");
 }
 
-/// The lowest edge of what the strip along the top, or the overlay of an asynchronous battle, shows.
-float LowestEdgeOfTheStrip() {
-    float lowest = std::numeric_limits<float>::infinity();
-    int parts = 0;
-    for (const char* name :
-         {"PlayerPanel", "OpponentPanel", "MatchClock", "Button-InGameExit", "AsyncScore", "Lives"}) {
-        if (const Ref<Object> part = engine::Scene::Find(name)) {
-            lowest = std::min(lowest, engine::BoxOf(part).ScreenRect().min.y);
-            ++parts;
-        }
-    }
-    EXPECT_GE(parts, 3);
-    return lowest;
-}
-
-/// The highest that any floating text reaches until all are gone.
-float HighestPopUp(support::TestHost& host) {
-    float highest = -std::numeric_limits<float>::infinity();
-    for (int frame = 0; frame < 120; ++frame) {
-        engine::Scene::Walk(engine::Among::Active, [&](Object& object) {
-            if (object.Name() == "FloatingText")
-                highest = std::max(highest, engine::BoxOf(object).ScreenRect().max.y);
-        });
-        host.Step();
-    }
-    return highest;
-}
-
 TEST_F(SpaceTest, ScoresPopUpUnderTheStripAlongTheTopOnEveryShape) {
     for (const glm::ivec2& size : {glm::ivec2{450, 1050}, {540, 960}, {720, 960}}) {
         for (const bool isAsync : {false, true}) {
@@ -225,7 +197,7 @@ TEST_F(SpaceTest, ScoresPopUpUnderTheStripAlongTheTopOnEveryShape) {
             host.options.size = size;
             minigames::Match& match =
                 BeginQuiet(isAsync ? std::vector{minigames::kAsyncBattle} : std::vector<std::string>{});
-            const float strip = LowestEdgeOfTheStrip();
+            const float strip = minigames::LowestEdgeOfTheStrip();
             // Kills as high as enemies fly, and a hit on the ship at the top of its reach.
             Level().OnEnemyDestroyed({-2.4f, 6, 0}, 50);
             Level().OnEnemyDestroyed({1, 4.2f, 0}, 50);
@@ -234,7 +206,7 @@ TEST_F(SpaceTest, ScoresPopUpUnderTheStripAlongTheTopOnEveryShape) {
             Ship().level = 1;
             Ship().Damage(1);
             ASSERT_EQ(match.Score(), 400);
-            EXPECT_LT(HighestPopUp(host), strip);
+            EXPECT_LT(minigames::HighestPopUp(host), strip);
         }
     }
 }
