@@ -102,12 +102,14 @@ private:
 
 }  // namespace
 
-Ref<engine::Label> FloatingText(std::string text, Vec2 screenPoint, Color color, float textSize) {
+Ref<engine::Label> FloatingText(std::string text, Vec2 screenPoint, Color color, float textSize,
+                                float ceiling) {
     const Widget<engine::Label> label =
         Number(FloatingTextCanvas(), std::move(text), textSize).Named("FloatingText");
     const Vec2 screen = engine::Screen::Size();
     const Vec2 size = glm::min(label->PreferredSize() + 0.5f * textSize, screen);
-    const Vec2 highest = screen - size / 2.0f - Vec2{0, kFloatDistance};
+    const Vec2 top{screen.x, std::min(screen.y, ceiling)};
+    const Vec2 highest = top - size / 2.0f - Vec2{0, kFloatDistance};
     const Vec2 start = glm::max(size / 2.0f, glm::min(screenPoint, highest));
     label.Sized(size.x, size.y).At(anchor::kBottomLeft, start).Tinted(color);
 
@@ -125,11 +127,11 @@ Ref<engine::Label> FloatingText(std::string text, Vec2 screenPoint, Color color,
     return label;
 }
 
-Ref<engine::Label> FloatingTextInWorld(std::string text, engine::Vec3 worldPoint, Color color,
-                                       float textSize) {
+Ref<engine::Label> FloatingTextInWorld(std::string text, engine::Vec3 worldPoint, Color color, float textSize,
+                                       float ceiling) {
     const Ref<engine::Camera> camera = engine::Camera::Main();
     const Vec2 screenPoint = camera ? Vec2(camera->WorldToScreen(worldPoint)) : engine::Screen::Size() / 2.0f;
-    return FloatingText(std::move(text), screenPoint, color, textSize);
+    return FloatingText(std::move(text), screenPoint, color, textSize, ceiling);
 }
 
 void Confetti() {

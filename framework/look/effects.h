@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "framework/look/widget.h"
@@ -11,11 +12,16 @@ namespace look {
 /// game, so that a score still rising as a match ends does not stand on its result page.
 inline constexpr int kFloatingTextSortOrder = 90;
 
-/// Pops up at a point of the screen, rises and fades: "+10", "Perfect!".
-Ref<engine::Label> FloatingText(std::string text, Vec2 screenPoint, Color color = kGold, float textSize = 72);
+/// No limit but the screen's top.
+inline constexpr float kNoCeiling = std::numeric_limits<float>::infinity();
+
+/// Pops up at a point of the screen, rises and fades: "+10", "Perfect!". All the way up it keeps within
+/// the screen and under `ceiling`, a height in screen pixels (a strip along the top that it must not cover).
+Ref<engine::Label> FloatingText(std::string text, Vec2 screenPoint, Color color = kGold, float textSize = 72,
+                                float ceiling = kNoCeiling);
 /// The same over a point of the world, as the main camera sees it.
 Ref<engine::Label> FloatingTextInWorld(std::string text, engine::Vec3 worldPoint, Color color = kGold,
-                                       float textSize = 72);
+                                       float textSize = 72, float ceiling = kNoCeiling);
 /// Showers the whole screen, over everything.
 void Confetti();
 /// Showers the whole screen from inside `layer`, which covers it: what is drawn after `layer` stays in front,

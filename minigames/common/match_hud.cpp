@@ -1,5 +1,6 @@
 #include "minigames/common/match_hud.h"
 
+#include "engine/device/screen.h"
 #include "framework/look/motion.h"
 #include "framework/look/sounds.h"
 #include "framework/look/theme.h"
@@ -30,6 +31,10 @@ engine::Ref<engine::Label> AsyncClock() {
 }
 
 }  // namespace
+
+float MatchHud::LowerEdge() {
+    return engine::Screen::SafeArea().max.y - kHeight;
+}
 
 void MatchHud::ShowPlayers(const std::vector<KUVSDK::KUVPlayer>& players) {
     strip->SetActive(true);

@@ -29,6 +29,10 @@ public:
     engine::Ref<engine::Label> timer;
     engine::Ref<engine::Object> waitingNotice;
 
+    /// The height on the screen of the strip's lower edge, or of the overlay's in an asynchronous battle:
+    /// what play pops up, a score above all, stays under it.
+    static float LowerEdge();
+
     /// With one player, the opponent's panel is hidden.
     void ShowPlayers(const std::vector<KUVSDK::KUVPlayer>& players);
     void ShowScore(int score);

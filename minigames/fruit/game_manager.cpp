@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "framework/look/effects.h"
+#include "minigames/common/match_hud.h"
 #include "minigames/common/start_count.h"
 #include "minigames/fruit/audio_manager.h"
 #include "minigames/fruit/scenes.h"
@@ -26,7 +27,7 @@ void ShowScoreChange(int amount, engine::Vec3 where) {
     engine::Vec2 place = engine::Camera::Main()->WorldToScreen(where);
     place.y = std::max(place.y, kLowestPixel);
     look::FloatingText(amount > 0 ? fmt::format("+{}", amount) : std::to_string(amount), place,
-                       amount < 0 ? kPenaltyColor : engine::kWhite, 84);
+                       amount < 0 ? kPenaltyColor : engine::kWhite, 84, minigames::MatchHud::LowerEdge());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "sdk/scene/pages.h"
 #include "sdk/ui/kuv_game_over_ui.h"
 #include "sdk/ui/localize_text.h"
+#include "sdk/ui/reading_order.h"
 
 namespace KUVSDK {
 namespace {
@@ -47,6 +48,7 @@ Ref<Object> AddVerdict(const pages::Copy& copy, Ref<Object> parent, const std::s
         look::PopInWhenShown(look::Picture(verdict, picture, {320, 320}).At(0, 680));
 
     const auto line = look::Row(verdict, {}, 36).At(0, copy.Either(410, 420));
+    line.Root()->Add<ReadingOrder>();
     if (!isPortrait && !picture.empty())
         look::PopInWhenShown(look::Picture(line, picture, Vec2{kSidePicture}));
     const auto text = look::Number(line, "", kTextSize).Tinted(color);
@@ -72,6 +74,7 @@ void AddButtons(const pages::Copy& copy, KUVGameOverUI& result) {
     const Ref<Object> buttons = copy.orientation == engine::Orientation::Portrait
                                     ? look::Column(parent).At(0, -620)
                                     : look::Row(parent).At(0, -425);
+    if (copy.orientation == engine::Orientation::Landscape) buttons->Add<ReadingOrder>();
     const Vec2 size = copy.Either(look::kButtonSize, {460, 140});
     result.newGameButton = look::GoldButton(buttons, "Button-NewBattle", "", size);
     result.backGameButton = look::PrimaryButton(buttons, "Button-Back", "", size);
@@ -107,7 +110,9 @@ void pages::AddResult(const Copy& copy) {
     result->loserContent->SetActive(false);
     result->soloContent = AddVerdict(copy, decided, "Solo", {"Your score", "نتيجتك"}, look::kText, "");
     result->soloContent->SetActive(false);
+    // The winner first, on the side where the reader starts.
     const auto boards = look::Row(decided, {}, 44).At(0, boardHeight);
+    boards.Root()->Add<ReadingOrder>();
     result->winnerPlayerScoreBoard = AddBoard(boards, "WinnerBoard", look::kGold);
     result->winnerCrown = look::Picture(result->winnerPlayerScoreBoard->GetObject(), "look/crown", {140, 140})
                               .At(anchor::kTop, {0, -6});
@@ -117,6 +122,7 @@ void pages::AddResult(const Copy& copy) {
     result->drawContainer = drawn;
     AddVerdict(copy, drawn, "Tie", {"It's a draw", "تعادل"}, look::kSky, "sdk/versus");
     const auto drawBoards = look::Row(drawn, {}, 44).At(0, boardHeight);
+    drawBoards.Root()->Add<ReadingOrder>();
     result->drawPlayer1ScoreBoard = AddBoard(drawBoards, "DrawBoard1", look::kSky);
     result->drawPlayer2ScoreBoard = AddBoard(drawBoards, "DrawBoard2", look::kSky);
 

@@ -1,8 +1,10 @@
 #include "sdk/ui/paged_tutorial.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "sdk/ui/back_key.h"
+#include "sdk/ui/reading_order.h"
 
 namespace KUVSDK {
 
@@ -35,12 +37,24 @@ void PagedTutorial::InitTutorial() {
         tutorialProgressPoints.push_back(
             engine::Instantiate(progressPoint, progressContainer)->Get<engine::Image>());
     }
+    const bool fromTheRight = ReadsRightToLeft();
+    for (int i = 0; i < std::ssize(tutorialProgressPoints); ++i)
+        tutorialProgressPoints[i]->GetObject().SetSiblingIndex(fromTheRight ? 0 : i);
     Prepare();
     TurnTo(0);
 }
 
 void PagedTutorial::OnFrame() {
     PressOnBackKey(previousBtn);
+}
+
+void PagedTutorial::OnDragEnd(const engine::PointerEvent& event) {
+    constexpr float kLeastSwipePixels = 120;
+    const engine::Vec2 travel = event.position - event.pressPosition;
+    if (std::abs(travel.x) < kLeastSwipePixels || std::abs(travel.x) < std::abs(travel.y)) return;
+    // The finger pushes the page away towards where the reader has been, and the next one comes in.
+    const bool towardsTheLeft = travel.x < 0;
+    PressAsATapWould(towardsTheLeft != ReadsRightToLeft() ? nextBtn : previousBtn);
 }
 
 void PagedTutorial::TurnTo(int index) {

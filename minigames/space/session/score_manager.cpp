@@ -17,7 +17,8 @@ void ScoreManager::DecreaseScore() {
     constexpr float kTextSize = 96;
     if (Score() < kPenalty) return;
     match->AddScore(-kPenalty);
-    look::FloatingTextInWorld(std::to_string(-kPenalty), scoreTxtAnim->Position(), look::kAlert, kTextSize);
+    look::FloatingTextInWorld(std::to_string(-kPenalty), scoreTxtAnim->Position(), look::kAlert, kTextSize,
+                              minigames::MatchHud::LowerEdge());
 }
 
 void ScoreManager::UpdatePlayerUI() {

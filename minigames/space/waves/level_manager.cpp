@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "framework/look/effects.h"
+#include "minigames/common/match_hud.h"
 #include "minigames/space/effects/spawn.h"
 #include "minigames/space/enemies/enemy.h"
 #include "minigames/space/enemies/enemy_still.h"
@@ -141,7 +142,8 @@ void LevelManager::OnEnemyDestroyed(Vec3 pos, int value) {
     const int before = scoreManager->Score();
     scoreManager->IncreaseScore(value);
     if (const int points = scoreManager->Score() - before; points > 0) {
-        look::FloatingTextInWorld("+" + std::to_string(points), pos, look::kGold, kPointsTextSize);
+        look::FloatingTextInWorld("+" + std::to_string(points), pos, look::kGold, kPointsTextSize,
+                                  minigames::MatchHud::LowerEdge());
     }
     if (DrawsAbove(kPowerUpAbove) || gaurnteePowerUp == kMostKillsWithoutPowerUp) {
         engine::Instantiate(powerUp, pos);

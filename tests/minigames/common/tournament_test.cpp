@@ -1,4 +1,6 @@
 #include <set>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -115,9 +117,17 @@ struct Outcome {
     const char* result;
 };
 
-TEST_P(TournamentTest, AgainstAScriptedScoreTheBotEndsOnTheSideThatItsConfigurationChose) {
-    // The bowling bot bowls a game of its own and follows nobody; its own tests take it.
-    if (GetParam() == "bowling") GTEST_SKIP();
+/// The games whose bot sets its score by the player's. The bowling bot bowls a game of its own and follows
+/// nobody; its own tests take it.
+class FollowingBotTest : public TournamentTest {};
+
+std::vector<std::string> GamesWithAFollowingBot() {
+    std::vector<std::string> games{MOVRA_MINIGAMES};
+    std::erase(games, "bowling");
+    return games;
+}
+
+TEST_P(FollowingBotTest, AgainstAScriptedScoreTheBotEndsOnTheSideThatItsConfigurationChose) {
     const Outcome outcomes[] = {{{.winningProbability = 100}, "You won!"},
                                 {{.winningProbability = 0, .winningCertainty = 1}, "You lost"}};
     for (const auto& [configuration, result] : outcomes) {
@@ -207,6 +217,10 @@ TEST(MatchClockText, ShowsWholeMinutesAndTwoDigitSeconds) {
 
 INSTANTIATE_TEST_SUITE_P(Built, TournamentTest, testing::Values(MOVRA_MINIGAMES),
                          [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(Built, FollowingBotTest, testing::ValuesIn(GamesWithAFollowingBot()),
+                         [](const auto& test) { return test.param; });
+// A build of bowling alone has no game for it.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FollowingBotTest);
 
 }  // namespace
 }  // namespace minigames

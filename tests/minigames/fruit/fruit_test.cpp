@@ -1,6 +1,8 @@
 #include "engine/audio/audio.h"
+#include "engine/device/screen.h"
 #include "engine/physics/body.h"
 #include "engine/physics/body_2d.h"
+#include "engine/render/camera.h"
 #include "minigames/fruit/bomb_controller.h"
 #include "minigames/fruit/combo_counter.h"
 #include "minigames/fruit/game_manager.h"
@@ -9,6 +11,7 @@
 #include "minigames/fruit/tags.h"
 #include "minigames/fruit/target.h"
 #include "tests/minigames/common/match_flow.h"
+#include "tests/minigames/common/pop_ups.h"
 
 namespace FruitChopper {
 namespace {
@@ -97,6 +100,21 @@ TEST_F(FruitTest, MissesAndBombsCostPointsButNotBelowNothing) {
     HangFruit(5)->Get<engine::Body>()->useGravity = true;
     host.Until([&] { return match.Score() == -2; }, 3);
     EXPECT_EQ(match.LivesLost(), 0);
+}
+
+TEST_F(FruitTest, ScoresPopUpUnderTheStripAlongTheTopOnEveryShape) {
+    for (const glm::ivec2& size : {glm::ivec2{450, 1050}, {540, 960}, {720, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        host.options.size = size;
+        BeginStill();
+        const float strip = minigames::LowestEdgeOfTheStrip();
+        // A fruit cut at the top of its flight, and one above the view.
+        const auto camera = engine::Camera::Main();
+        const engine::Vec2 top{300, engine::Screen::Size().y - 10};
+        GameManager::instance->IncrementScore(5, camera->ScreenToWorld(top, camera->WorldToScreen({}).z));
+        GameManager::instance->IncrementScore(5, {0, 30, 0});
+        EXPECT_LT(minigames::HighestPopUp(host), strip);
+    }
 }
 
 TEST_F(FruitTest, TheThirdBombOfAnAsynchronousBattleSubmitsAtOnce) {

@@ -12,6 +12,7 @@
 #include "minigames/space/waves/level_manager.h"
 #include "sdk/bots/kuv_score_simulator.h"
 #include "tests/minigames/common/match_flow.h"
+#include "tests/minigames/common/pop_ups.h"
 
 namespace SpaceShooter {
 namespace {
@@ -187,6 +188,27 @@ TEST_F(SpaceTest, AShieldDestroysWhatItRamsAndTheThirdBareHitEndsAnAsynchronousB
     host.Wait(3);
     ShootTheShip();
     EXPECT_EQ(host.TextOf("CurrentScore"), "50");
+}
+
+TEST_F(SpaceTest, ScoresPopUpUnderTheStripAlongTheTopOnEveryShape) {
+    for (const glm::ivec2& size : {glm::ivec2{450, 1050}, {540, 960}, {720, 960}}) {
+        for (const bool isAsync : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}x{}{}", size.x, size.y, isAsync ? " asynchronous" : ""));
+            host.options.size = size;
+            minigames::Match& match =
+                BeginQuiet(isAsync ? std::vector{minigames::kAsyncBattle} : std::vector<std::string>{});
+            const float strip = minigames::LowestEdgeOfTheStrip();
+            // Kills as high as enemies fly, and a hit on the ship at the top of its reach.
+            Level().OnEnemyDestroyed({-2.4f, 6, 0}, 50);
+            Level().OnEnemyDestroyed({1, 4.2f, 0}, 50);
+            match.SetScore(500);
+            Ship().GetObject().SetPosition({0, PlayerController::yBoundary, 0});
+            Ship().level = 1;
+            Ship().Damage(1);
+            ASSERT_EQ(match.Score(), 400);
+            EXPECT_LT(minigames::HighestPopUp(host), strip);
+        }
+    }
 }
 
 TEST_F(SpaceTest, TheHealthIsNotShownBesideTheHeartsOfAnAsynchronousBattle) {
