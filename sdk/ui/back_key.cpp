@@ -8,11 +8,7 @@
 namespace KUVSDK {
 
 bool PressOnBackKey(const engine::Ref<engine::Button>& button) {
-    return engine::Input::KeyPressed(engine::Key::Escape) && PressAsATapWould(button);
-}
-
-bool PressAsATapWould(const engine::Ref<engine::Button>& button) {
-    if (!button || !button->IsInteractable()) return false;
+    if (!engine::Input::KeyPressed(engine::Key::Escape) || !button || !button->IsInteractable()) return false;
     const engine::Ref<engine::Object> object = button->GetObject();
     const auto elements = engine::Ui::VisibleElements();
     const bool isReachable = std::ranges::any_of(elements, [&object](const engine::Ui::Element& element) {

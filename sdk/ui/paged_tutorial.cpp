@@ -1,7 +1,6 @@
 #include "sdk/ui/paged_tutorial.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "sdk/ui/back_key.h"
 #include "sdk/ui/reading_order.h"
@@ -46,15 +45,6 @@ void PagedTutorial::InitTutorial() {
 
 void PagedTutorial::OnFrame() {
     PressOnBackKey(previousBtn);
-}
-
-void PagedTutorial::OnDragEnd(const engine::PointerEvent& event) {
-    constexpr float kLeastSwipePixels = 120;
-    const engine::Vec2 travel = event.position - event.pressPosition;
-    if (std::abs(travel.x) < kLeastSwipePixels || std::abs(travel.x) < std::abs(travel.y)) return;
-    // The finger pushes the page away towards where the reader has been, and the next one comes in.
-    const bool towardsTheLeft = travel.x < 0;
-    PressAsATapWould(towardsTheLeft != ReadsRightToLeft() ? nextBtn : previousBtn);
 }
 
 void PagedTutorial::TurnTo(int index) {

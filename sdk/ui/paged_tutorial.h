@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/template.h"
-#include "engine/input/pointer_handler.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "sdk/ui/kuv_ui_page.h"
@@ -9,10 +8,9 @@
 namespace KUVSDK {
 
 /// What both kinds of tutorial have: pages to leaf through, a dot for each, and a button that skips them
-/// and, on the last page, starts the match. The back key turns one page back, and a swipe across the page
-/// turns it as the arrow on the side that it leaves from would. For a right-to-left reader the pages, and
-/// so the dots, run from the right.
-class PagedTutorial : public KUVUIPage, public engine::DragHandler {
+/// and, on the last page, starts the match. The back key turns one page back. For a right-to-left reader
+/// the pages, and so the dots, run from the right.
+class PagedTutorial : public KUVUIPage {
 public:
     engine::Ref<engine::Button> nextBtn;
     engine::Ref<engine::Button> previousBtn;
@@ -45,7 +43,6 @@ protected:
 private:
     /// The back key turns a page back, as the previous button does.
     void OnFrame() override;
-    void OnDragEnd(const engine::PointerEvent& event) override;
     void TurnTo(int index);
     void RemoveButtonHandlers();
 };

@@ -79,20 +79,11 @@ TEST_F(SessionTest, ForAReaderOfArabicTheTutorialAndTheResultRunFromTheRight) {
                 EXPECT_GT(onward * (Across(caption) - Across(caption->Parent())), 0);
             }
 
-            // A swipe pushes the page back the way the reader came, and the next one follows.
-            const engine::Vec2 middle = engine::Screen::Size() / 2.0f;
-            const engine::Vec2 swipe{onward * 400, 0};
-            const std::pair<engine::Vec2, std::string> swipes[] = {
-                {swipe, firstPage}, {-swipe, secondPage}, {swipe, firstPage}, {-swipe, secondPage}};
-            for (const auto& [travel, page] : swipes) {
-                host.Drag(middle - travel / 2.0f, middle + travel / 2.0f, 0.3);
-                host.Wait(0.5);
-                EXPECT_TRUE(host.Shows(page)) << travel.x;
-            }
-            EXPECT_GT(onward * (DotsOf(*tutorial).present - first.present), 0);
-            host.Drag(middle, middle + engine::Vec2{0, 400}, 0.3);
+            // The next page comes in from the side that the reader goes on to, and its dot with it.
+            host.Tap("Button-Next");
             host.Wait(0.5);
             EXPECT_TRUE(host.Shows(secondPage));
+            EXPECT_GT(onward * (DotsOf(*tutorial).present - first.present), 0);
 
             minigames::EnterMatch(host);
             const auto page = host.Find<KUVGameOverUI>();
