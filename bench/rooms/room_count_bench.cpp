@@ -1,6 +1,7 @@
 // What the room service's work costs as the rooms it holds grow: an idle tick, a create and a random join
-// should cost the same with a thousand rooms as with fifty thousand. The service is driven directly, on a
-// stepped clock, so that only its own work is timed.
+// should cost the same with a thousand rooms as with fifty thousand, and a tick the same with a thousand
+// connections as with twenty thousand. The service is driven directly, on a stepped clock, so that only its
+// own work is timed.
 
 #include <limits>
 #include <memory>
@@ -9,7 +10,10 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "services/common/faults.h"
+#include "services/common/journal.h"
 #include "services/rooms/room_service.h"
+#include "services/transport/switchboard.h"
 #include "wire/room_protocol.h"
 
 namespace {
@@ -118,5 +122,22 @@ void JoinRandomFindingNone(benchmark::State& state) {
     for (auto _ : state) filled.Serve(seeker, joinRandom);
 }
 BENCHMARK(JoinRandomFindingNone)->Apply(RoomCounts);
+
+/// A connection over which nothing comes, and which takes whatever it is given.
+class QuietStream final : public services::Stream {
+public:
+    std::optional<size_t> Read(std::span<std::uint8_t> /*buffer*/) override { return 0; }
+    size_t Write(wire::ByteSpan bytes) override { return bytes.size(); }
+};
+
+void IdleTickOfConnections(benchmark::State& state) {
+    Clock clock(Clock::Mode::Stepped);
+    services::Journal journal;
+    services::Faults faults;
+    services::Switchboard board(std::make_unique<RoomService>(clock), clock, journal, faults);
+    for (int added = 0; added < state.range(0); ++added) board.Add(std::make_unique<QuietStream>());
+    for (auto _ : state) board.Tick();
+}
+BENCHMARK(IdleTickOfConnections)->Arg(1'000)->Arg(20'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

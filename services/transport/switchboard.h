@@ -1,8 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "services/common/clock.h"
@@ -54,6 +57,8 @@ private:
     /// Whether the protocol holds back the line's next request.
     bool IsDeferred(Line& line);
     void RunTimers();
+    /// Keeps the line's place among the deadlines true when its deadline moves.
+    void SetDeadline(Line& line, Clock::Duration deadline);
     void RemoveClosed();
     void Finish();
 
@@ -63,6 +68,11 @@ private:
     Journal& journal_;
     Faults& faults_;
     std::list<std::shared_ptr<Line>> lines_;
+    std::uint64_t lastSerial_ = 0;
+    /// The lines whose requests wait, in the order in which they connected, so that a tick wakes only them.
+    std::map<std::uint64_t, Line*> waitingLines_;
+    /// Each line by a time at which its deadline is looked at again, which is never later than the deadline.
+    std::set<std::pair<Clock::Duration, Line*>> deadlines_;
     /// Lines that have something to write.
     std::vector<std::shared_ptr<Line>> writing_;
     /// Lines that are closed, of which the protocol has yet to hear.
