@@ -39,12 +39,11 @@ private:
 };
 
 /// Rooms that wait long for their players, with properties of the size that the games keep.
-const wire::rooms::RoomOptions kLasting{
-    .maxPlayers = 4,
-    .playerTtlMilliseconds = 60'000,
-    .emptyRoomTtlMilliseconds = wire::rooms::kLongestTtlMilliseconds,
-    .properties = {{"state", wire::Bytes(2'000)}},
-    .lobbyKeys = {"pc"}};
+const wire::rooms::RoomOptions kLasting{.maxPlayers = 4,
+                                        .playerTtlMilliseconds = 60'000,
+                                        .emptyRoomTtlMilliseconds = wire::rooms::kLongestTtlMilliseconds,
+                                        .properties = {{"state", wire::Bytes(2'000)}},
+                                        .lobbyKeys = {"pc"}};
 
 /// Limits that let the fillers make all the rooms they want as fast as they want.
 services::RoomLimits FillerLimits() {

@@ -268,7 +268,6 @@ void RoomService::Forget(Hosted& hosted) {
     rooms_.erase(hosted.self);
 }
 
-
 void RoomService::Greet(Connection& client, const Message& hello) {
     Session session{&client, hello.Get<std::string>(1), hello.Get<std::string>(2), hello.Get<std::string>(3)};
     const bool usable = hello.Get<int>(0) == wire::rooms::kVersion && !session.applicationId.empty() &&
@@ -294,9 +293,10 @@ std::optional<Failure> RoomService::Enter(Session& session, EntryKind kind, cons
         if (name.empty() || (kind != EntryKind::Create && kind != EntryKind::JoinOrCreate))
             return Failure::NoSuchRoom;
         // A room that would be refused takes no other's place: it is made, and so checked, first.
-        found = rooms_.try_emplace(key, *this, name, session.identity,
-                                   wire::rooms::RoomOptions::FromTable(details))
-                    .first;
+        found =
+            rooms_
+                .try_emplace(key, *this, name, session.identity, wire::rooms::RoomOptions::FromTable(details))
+                .first;
         if (!MakeRoomFor(session)) {
             rooms_.erase(found);
             return Failure::Unavailable;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <map>
 #include <memory>

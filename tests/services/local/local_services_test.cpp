@@ -39,7 +39,8 @@ Message EventForAll(wire::Value payload) {
 }
 
 Message CreateRoom(const std::string& name, const wire::rooms::RoomOptions& options) {
-    return Message(Request::Enter, static_cast<Byte>(wire::rooms::EntryKind::Create), name, options.ToTable());
+    return Message(Request::Enter, static_cast<Byte>(wire::rooms::EntryKind::Create), name,
+                   options.ToTable());
 }
 
 /// Clients that speak the wire themselves, and so can misbehave.
@@ -236,7 +237,8 @@ TEST_F(LocalServicesTest, OneClientCannotHoardTheServicesMemory) {
 /// Two rooms for each creator, and a budget for the rooms that nobody is in that holds four of those below.
 class FewRoomsTest : public LocalServicesTest {
 protected:
-    FewRoomsTest() : LocalServicesTest({.mostRoomsPerCreator = 2, .mostEmptyRoomBytes = 80'000, .freeMisses = 1'000}) {}
+    FewRoomsTest()
+        : LocalServicesTest({.mostRoomsPerCreator = 2, .mostEmptyRoomBytes = 80'000, .freeMisses = 1'000}) {}
 
     const wire::rooms::RoomOptions lasting{.emptyRoomTtlMilliseconds = wire::rooms::kLongestTtlMilliseconds,
                                            .properties = {{"x", Bytes(16'000)}}};
