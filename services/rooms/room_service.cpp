@@ -293,10 +293,8 @@ std::optional<Failure> RoomService::Enter(Session& session, EntryKind kind, cons
         if (name.empty() || (kind != EntryKind::Create && kind != EntryKind::JoinOrCreate))
             return Failure::NoSuchRoom;
         // A room that would be refused takes no other's place: it is made, and so checked, first.
-        found =
-            rooms_
-                .try_emplace(key, *this, name, session.identity, wire::rooms::RoomOptions::FromTable(details))
-                .first;
+        wire::rooms::RoomOptions options = wire::rooms::RoomOptions::FromTable(details);
+        found = rooms_.try_emplace(key, *this, name, session.identity, std::move(options)).first;
         if (!MakeRoomFor(session)) {
             rooms_.erase(found);
             return Failure::Unavailable;
