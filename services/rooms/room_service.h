@@ -77,6 +77,7 @@ private:
         size_t chargedBytes = 0;
         bool joinable = false;
     };
+
     void Greet(Connection& client, const wire::Message& hello);
     /// Makes the address's next entry by name wait once it has missed too often, and dismisses a client that
     /// goes on.
