@@ -118,7 +118,7 @@ std::weak_ptr<Switchboard::Line> Switchboard::Add(std::unique_ptr<Stream> stream
     line->self = std::prev(lines_.end());
     line->serial = ++lastSerial_;
     line->deadlineChecked = line->deadline;
-    deadlines_.emplace(line->deadline, line.get());
+    deadlines_.emplace(std::pair(line->deadline, line->serial), line.get());
     return line;
 }
 
@@ -258,14 +258,14 @@ void Switchboard::RunTimers() {
         if (line->waiting.empty()) waitingLines_.erase(line->serial);
     }
     // A line's deadline only moves later between its checks, or SetDeadline moves its place.
-    while (!deadlines_.empty() && now > deadlines_.begin()->first) {
+    while (!deadlines_.empty() && now > deadlines_.begin()->first.first) {
         Line& line = *deadlines_.begin()->second;
         deadlines_.erase(deadlines_.begin());
         if (now > line.deadline) {
             line.Dismiss(GoodbyeReason::TimedOut);
         } else {
             line.deadlineChecked = line.deadline;
-            deadlines_.emplace(line.deadline, &line);
+            deadlines_.emplace(std::pair(line.deadline, line.serial), &line);
         }
     }
     RemoveClosed();
@@ -276,9 +276,9 @@ void Switchboard::RunTimers() {
 void Switchboard::SetDeadline(Line& line, Clock::Duration deadline) {
     line.deadline = deadline;
     if (line.closed || deadline >= line.deadlineChecked) return;
-    deadlines_.erase({line.deadlineChecked, &line});
+    deadlines_.erase({line.deadlineChecked, line.serial});
     line.deadlineChecked = deadline;
-    deadlines_.emplace(deadline, &line);
+    deadlines_.emplace(std::pair(deadline, line.serial), &line);
 }
 
 void Switchboard::RemoveClosed() {
@@ -287,7 +287,7 @@ void Switchboard::RemoveClosed() {
         closed_.pop_front();
         protocol_->OnClosed(*line);
         waitingLines_.erase(line->serial);
-        deadlines_.erase({line->deadlineChecked, line.get()});
+        deadlines_.erase({line->deadlineChecked, line->serial});
         lines_.erase(line->self);
         // Kept until Finish, because callers up the stack still hold it.
         if (!std::exchange(line->listedForWriting, true)) writing_.push_back(line);

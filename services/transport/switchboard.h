@@ -5,7 +5,6 @@
 #include <list>
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "services/common/clock.h"
@@ -71,8 +70,9 @@ private:
     std::uint64_t lastSerial_ = 0;
     /// The lines whose requests wait, in the order in which they connected, so that a tick wakes only them.
     std::map<std::uint64_t, Line*> waitingLines_;
-    /// Each line by a time at which its deadline is looked at again, which is never later than the deadline.
-    std::set<std::pair<Clock::Duration, Line*>> deadlines_;
+    /// Each line by a time at which its deadline is looked at again, which is never later than the deadline,
+    /// and then by its serial, so that lines that fall silent together are dropped in the order they came.
+    std::map<std::pair<Clock::Duration, std::uint64_t>, Line*> deadlines_;
     /// Lines that have something to write.
     std::vector<std::shared_ptr<Line>> writing_;
     /// Lines that are closed, of which the protocol has yet to hear.
