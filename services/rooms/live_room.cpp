@@ -22,24 +22,36 @@ constexpr size_t kMostStateBytes = 32 * 1024;
 constexpr int kMostObjectsPerPlayer = 64;
 constexpr size_t kMostObjectBytes = 1024;
 
+size_t DescribedBytes(const wire::rooms::Room& room) {
+    return wire::EncodeFrame(Message(Notice::Entered, 0, room.ToTable())).size();
+}
+
 /// One member's write must not make the room impossible to describe to the next who enters.
-void CheckDescribable(const wire::rooms::Room& room) {
-    if (wire::EncodeFrame(Message(Notice::Entered, 0, room.ToTable())).size() > kMostStateBytes) {
+void CheckDescribable(const wire::rooms::Room& room, size_t otherBytes = 0) {
+    if (DescribedBytes(room) + otherBytes > kMostStateBytes) {
         throw wire::Error("the room's properties are too large");
     }
+}
+
+size_t BytesOf(const std::vector<std::string>& texts) {
+    size_t bytes = 0;
+    for (const std::string& text : texts) bytes += text.size();
+    return bytes;
 }
 
 }  // namespace
 
 LiveRoom::LiveRoom(std::string name, std::string creator, wire::rooms::RoomOptions options,
-                   const Clock& clock)
+                   const Clock& clock, std::function<void()> onChanged)
     : clock_(clock),
       creator_(std::move(creator)),
       state_{.name = std::move(name),
              .maxPlayers = options.maxPlayers,
              .properties = std::exchange(options.properties, {})},
-      options_(std::move(options)) {
-    CheckDescribable(state_);
+      options_(std::move(options)),
+      onChanged_(std::move(onChanged)) {
+    // The lobby keys are kept as long as the room, so they count towards its size.
+    CheckDescribable(state_, BytesOf(options_.lobbyKeys));
 }
 
 bool LiveRoom::Matches(const std::string& identity, const Table& expected) const {
@@ -89,6 +101,7 @@ int LiveRoom::Enter(Connection& client, const std::string& identity) {
     client.Send(Message(Notice::Entered, actor, state_.ToTable()));
     for (const auto& [key, frame] : objects_) client.SendFrame(frame);
     Broadcast(Message(Notice::PlayerEntered, player.ToTable()), actor);
+    if (onChanged_) onChanged_();
     return actor;
 }
 
@@ -112,6 +125,7 @@ void LiveRoom::Leave(int actor, bool keepSeat) {
         const ObjectKey key = (object++)->first;
         if (key.first == actor) DestroyObject(key);
     }
+    if (onChanged_) onChanged_();
 }
 
 void LiveRoom::Serve(int actor, const Message& request) {
@@ -122,6 +136,7 @@ void LiveRoom::Serve(int actor, const Message& request) {
         case Request::SetProperties: return SetProperties(actor, request.Get<int>(0), request.Get<Table>(1));
         case Request::SetOpen:
             state_.open = request.Get<bool>(0);
+            if (onChanged_) onChanged_();
             return Broadcast(Message(Notice::OpenChanged, actor, state_.open));
         case Request::SetMaster: return SetMaster(request.Get<int>(0));
         case Request::Instantiate: return Instantiate(actor, request);
@@ -217,6 +232,21 @@ void LiveRoom::Tick() {
         const auto& [actor, seat] = *entry++;
         if (!seat.client && now >= seat.keptUntil) Leave(actor, false);
     }
+}
+
+std::optional<Clock::Duration> LiveRoom::NextDue() const {
+    std::optional<Clock::Duration> due;
+    if (emptySince_) due = *emptySince_ + milliseconds(options_.emptyRoomTtlMilliseconds);
+    for (const auto& [actor, seat] : seats_) {
+        if (!seat.client) due = std::min(due.value_or(seat.keptUntil), seat.keptUntil);
+    }
+    return due;
+}
+
+size_t LiveRoom::HeldBytes() const {
+    size_t bytes = DescribedBytes(state_) + BytesOf(options_.lobbyKeys) + creator_.size();
+    for (const auto& [actor, seat] : seats_) bytes += seat.identity.size();
+    return bytes;
 }
 
 bool LiveRoom::HasExpired() const {

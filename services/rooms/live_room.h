@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,13 +15,22 @@ namespace services {
 /// hear of everything. A method that throws wire::Error has changed nothing.
 class LiveRoom {
 public:
-    /// Throws wire::Error for properties too large to tell a newcomer.
-    LiveRoom(std::string name, std::string creator, wire::rooms::RoomOptions options, const Clock& clock);
+    /// Throws wire::Error for properties too large to tell a newcomer. `onChanged` hears of every change
+    /// to what the accessors below tell, other than the properties of a room that somebody is in.
+    LiveRoom(std::string name, std::string creator, wire::rooms::RoomOptions options, const Clock& clock,
+             std::function<void()> onChanged = {});
 
     /// The identity of the client that made it.
     const std::string& Creator() const { return creator_; }
     /// Since when it has had no active player, if it has none.
     std::optional<Clock::Duration> EmptySince() const { return emptySince_; }
+    bool IsOpen() const { return state_.open; }
+    bool IsVisible() const { return options_.visible; }
+    bool IsFull() const;
+    /// When Tick has something to do, or the room expires, if ever.
+    std::optional<Clock::Duration> NextDue() const;
+    /// Roughly what it keeps in memory, its seats and objects aside.
+    size_t HeldBytes() const;
 
     /// Whether a random join that expects these properties may end here.
     bool Matches(const std::string& identity, const wire::Table& expected) const;
@@ -55,7 +65,6 @@ private:
     /// An object's owner and its number among that owner's.
     using ObjectKey = std::pair<int, int>;
 
-    bool IsFull() const;
     wire::Table& PropertiesOf(int actor, int target);
     void SetProperties(int actor, int target, const wire::Table& properties);
     void SetMaster(int actor);
@@ -75,6 +84,7 @@ private:
     std::map<ObjectKey, wire::Bytes> objects_;
     int lastActor_ = 0;
     std::optional<Clock::Duration> emptySince_;
+    const std::function<void()> onChanged_;
 };
 
 }  // namespace services

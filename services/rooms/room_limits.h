@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 
 #include "services/common/clock.h"
 
@@ -12,6 +13,10 @@ struct RoomLimits {
     /// Live rooms that one identity of one application has made. Past it, its oldest empty room makes way
     /// for the new one, and without an empty one the new one is refused as unavailable.
     int mostRoomsPerCreator = 16;
+    /// What the rooms that nobody is in may hold together, across the service: what each would send a
+    /// newcomer, its lobby keys and identities, and kEmptyRoomOverheadBytes for the rest. Past it, those that
+    /// have been empty longest make way.
+    std::size_t mostEmptyRoomBytes = 32 * 1024 * 1024;
 
     /// An entry by name misses when it does not take the client into a room that was there before. An
     /// address may miss so often without waiting; after each further miss, the next entry by name from any

@@ -13,6 +13,12 @@ using wire::rooms::Failure;
 using wire::rooms::Notice;
 using wire::rooms::Request;
 
+/// What an empty room keeps beyond its properties, lobby keys and identities: the room, its seats and its
+/// places in the indexes.
+constexpr size_t kEmptyRoomOverheadBytes = 1024;
+/// How often the addresses whose misses are all forgiven are forgotten.
+constexpr std::chrono::seconds kMissSweepInterval{1};
+
 const char* Explain(Failure failure) {
     switch (failure) {
         case Failure::NoMatch: return "No open room matches";
@@ -140,8 +146,16 @@ void RoomService::OnClosed(Connection& client) {
 }
 
 void RoomService::OnTick() {
-    for (auto& [key, room] : rooms_) room.Tick();
-    std::erase_if(rooms_, [](const auto& entry) { return entry.second.HasExpired(); });
+    const Clock::Duration now = clock_.Now();
+    // Ticking a room frees the seats whose time is up and so moves it on in due_.
+    while (!due_.empty() && due_.begin()->first.first <= now) {
+        Hosted& hosted = *due_.begin()->second;
+        hosted.room.Tick();
+        if (hosted.room.HasExpired()) Forget(hosted);
+    }
+    // What is forgotten here only frees memory, so it need not be done at every tick.
+    if (now < nextMissSweep_) return;
+    nextMissSweep_ = now + kMissSweepInterval;
     std::erase_if(misses_, [this](const auto& entry) {
         const Misses misses = MissesOf(entry.first);
         return misses.count <= 0 && misses.holdUntil <= misses.asOf;
@@ -174,22 +188,84 @@ void RoomService::OnMiss(Session& session) {
 }
 
 bool RoomService::MakeRoomFor(const Session& session) {
-    int owned = 0;
-    std::map<RoomKey, LiveRoom>::iterator oldestEmpty = rooms_.end();
-    for (auto entry = rooms_.begin(); entry != rooms_.end(); ++entry) {
-        const LiveRoom& room = entry->second;
-        if (entry->first.first != session.applicationId || room.Creator() != session.identity) continue;
-        ++owned;
-        if (room.EmptySince() &&
-            (oldestEmpty == rooms_.end() || room.EmptySince() < oldestEmpty->second.EmptySince())) {
-            oldestEmpty = entry;
-        }
-    }
-    if (owned < limits_.mostRoomsPerCreator) return true;
-    if (oldestEmpty == rooms_.end()) return false;
-    // Nobody is active in it, so no session points to it.
-    rooms_.erase(oldestEmpty);
+    const auto owned = owners_.find({session.applicationId, session.identity});
+    if (owned == owners_.end() || owned->second.live < limits_.mostRoomsPerCreator) return true;
+    if (owned->second.empty.empty()) return false;
+    Forget(*owned->second.empty.begin()->second);
     return true;
+}
+
+void RoomService::Register(Rooms::iterator made) {
+    Hosted& hosted = made->second;
+    hosted.self = made;
+    hosted.serial = ++lastSerial_;
+    hosted.owner = owners_.try_emplace({made->first.first, hosted.room.Creator()}).first;
+    ++hosted.owner->second.live;
+    Reindex(hosted);
+}
+
+void RoomService::Reindex(Hosted& hosted) {
+    if (hosted.serial == 0) return;
+    const LiveRoom& room = hosted.room;
+
+    std::optional<DueKey> due;
+    if (const auto when = room.NextDue()) due = DueKey{*when, hosted.serial};
+    if (due != hosted.due) {
+        if (hosted.due) due_.erase(*hosted.due);
+        if (due) due_.emplace(*due, &hosted);
+        hosted.due = due;
+    }
+
+    const bool joinable = room.IsVisible() && room.IsOpen() && !room.IsFull() && !room.EmptySince();
+    if (joinable != hosted.joinable) {
+        if (joinable) {
+            joinable_.emplace(hosted.self->first, &hosted);
+        } else {
+            joinable_.erase(hosted.self->first);
+        }
+        hosted.joinable = joinable;
+    }
+
+    Owned& owned = hosted.owner->second;
+    if (room.EmptySince()) {
+        if (!hosted.emptyOrder) {
+            hosted.emptyOrder = ++lastEmptyOrder_;
+            emptyRooms_.emplace(*hosted.emptyOrder, &hosted);
+            owned.empty.emplace(*hosted.emptyOrder, &hosted);
+        }
+        // Nobody can write to it, so it only shrinks from now on, as its seats run out.
+        emptyRoomBytes_ -= std::exchange(hosted.chargedBytes, kEmptyRoomOverheadBytes + room.HeldBytes());
+        emptyRoomBytes_ += hosted.chargedBytes;
+        KeepEmptyRoomsWithinBudget(hosted);
+    } else if (const auto emptyOrder = std::exchange(hosted.emptyOrder, std::nullopt)) {
+        emptyRooms_.erase(*emptyOrder);
+        owned.empty.erase(*emptyOrder);
+        emptyRoomBytes_ -= std::exchange(hosted.chargedBytes, 0);
+    }
+}
+
+void RoomService::KeepEmptyRoomsWithinBudget(const Hosted& spared) {
+    // The room that has just become empty may be inside a call that goes on with it.
+    while (emptyRoomBytes_ > limits_.mostEmptyRoomBytes) {
+        auto oldest = emptyRooms_.begin();
+        if (oldest->second == &spared) ++oldest;
+        if (oldest == emptyRooms_.end()) return;
+        Forget(*oldest->second);
+    }
+}
+
+void RoomService::Forget(Hosted& hosted) {
+    // Nobody is active in it, so no session points to it.
+    if (hosted.due) due_.erase(*hosted.due);
+    if (hosted.joinable) joinable_.erase(hosted.self->first);
+    const Owners::iterator owner = hosted.owner;
+    if (hosted.emptyOrder) {
+        emptyRooms_.erase(*hosted.emptyOrder);
+        owner->second.empty.erase(*hosted.emptyOrder);
+        emptyRoomBytes_ -= hosted.chargedBytes;
+    }
+    if (--owner->second.live == 0) owners_.erase(owner);
+    rooms_.erase(hosted.self);
 }
 
 void RoomService::Greet(Connection& client, const Message& hello) {
@@ -216,14 +292,19 @@ std::optional<Failure> RoomService::Enter(Session& session, EntryKind kind, cons
     if (found == rooms_.end()) {
         if (name.empty() || (kind != EntryKind::Create && kind != EntryKind::JoinOrCreate))
             return Failure::NoSuchRoom;
+        // A room that would be refused takes no other's place: it is made, and so checked, first.
         wire::rooms::RoomOptions options = wire::rooms::RoomOptions::FromTable(details);
-        if (!MakeRoomFor(session)) return Failure::Unavailable;
-        found = rooms_.try_emplace(key, name, session.identity, std::move(options), clock_).first;
+        found = rooms_.try_emplace(key, *this, name, session.identity, std::move(options)).first;
+        if (!MakeRoomFor(session)) {
+            rooms_.erase(found);
+            return Failure::Unavailable;
+        }
+        Register(found);
     } else if (kind == EntryKind::Create) {
         return Failure::NameTaken;
     }
 
-    LiveRoom& room = found->second;
+    LiveRoom& room = found->second.room;
     if (kind == EntryKind::Rejoin) return Rejoin(session, room);
     const std::optional<Failure> obstacle = room.JoinObstacle(session.identity);
     if (!obstacle) Seat(session, room);
@@ -231,8 +312,10 @@ std::optional<Failure> RoomService::Enter(Session& session, EntryKind kind, cons
 }
 
 std::optional<Failure> RoomService::EnterRandom(Session& session, const Table& expected) {
-    for (auto& [key, room] : rooms_) {
-        if (key.first != session.applicationId || !room.Matches(session.identity, expected)) continue;
+    for (auto entry = joinable_.lower_bound({session.applicationId, ""});
+         entry != joinable_.end() && entry->first.first == session.applicationId; ++entry) {
+        LiveRoom& room = entry->second->room;
+        if (!room.Matches(session.identity, expected)) continue;
         Seat(session, room);
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@
 namespace services {
 
 /// The stand-in for the realtime room service (docs/protocols/rooms.md): who is connected, and how they get
-/// into rooms and out of them.
+/// into rooms and out of them. What a request or a tick costs does not grow with the rooms it holds.
 class RoomService final : public Protocol {
 public:
     explicit RoomService(const Clock& clock, const RoomLimits& limits = {})
@@ -46,6 +47,36 @@ private:
     };
     /// The application id and the room's name.
     using RoomKey = std::pair<std::string, std::string>;
+    /// The application id and the identity of the client that made it.
+    using CreatorKey = std::pair<std::string, std::string>;
+    /// When a room is next due, and its serial, which orders rooms due at once.
+    using DueKey = std::pair<Clock::Duration, std::uint64_t>;
+    struct Hosted;
+    using Rooms = std::map<RoomKey, Hosted>;
+    /// The live rooms that a client has made, and of them those that are empty, the longest empty first.
+    struct Owned {
+        int live = 0;
+        std::map<std::uint64_t, Hosted*> empty;
+    };
+    using Owners = std::map<CreatorKey, Owned>;
+    /// A room, and where it stands in the indexes that spare the service from going through every room.
+    struct Hosted {
+        Hosted(RoomService& service, std::string name, std::string creator, wire::rooms::RoomOptions options)
+            : room(std::move(name), std::move(creator), std::move(options), service.clock_,
+                   [&service, this] { service.Reindex(*this); }) {}
+
+        LiveRoom room;
+        Rooms::iterator self;
+        Owners::iterator owner;
+        /// 0 until it has been made room for.
+        std::uint64_t serial = 0;
+        std::optional<DueKey> due;
+        /// Its place among the empty rooms, the longest empty first.
+        std::optional<std::uint64_t> emptyOrder;
+        /// What it counts, while empty, towards the budget of the empty rooms.
+        size_t chargedBytes = 0;
+        bool joinable = false;
+    };
 
     void Greet(Connection& client, const wire::Message& hello);
     /// Makes the address's next entry by name wait once it has missed too often, and dismisses a client that
@@ -55,6 +86,14 @@ private:
     Misses MissesOf(const std::string& address) const;
     /// Whether that client may make another room, which may take one of its empty ones away.
     bool MakeRoomFor(const Session& session);
+    /// Indexes a room that has just been made room for.
+    void Register(Rooms::iterator made);
+    /// Brings a room's places in the indexes up to date with its state.
+    void Reindex(Hosted& hosted);
+    /// Lets the rooms that have been empty longest make way until the empty ones are within their budget.
+    void KeepEmptyRoomsWithinBudget(const Hosted& spared);
+    /// Removes a room that nobody is in.
+    void Forget(Hosted& hosted);
     Session& SessionOf(Connection& client);
     std::optional<wire::rooms::Failure> Enter(Session& session, wire::rooms::EntryKind kind,
                                               const std::string& name, const wire::Table& details);
@@ -68,8 +107,18 @@ private:
     const Clock& clock_;
     const RoomLimits limits_;
     std::unordered_map<Connection*, Session> sessions_;
-    std::map<RoomKey, LiveRoom> rooms_;
+    Rooms rooms_;
+    std::uint64_t lastSerial_ = 0;
+    std::map<DueKey, Hosted*> due_;
+    /// The rooms that a random join may find: visible, open, not full, and not empty.
+    std::map<RoomKey, Hosted*> joinable_;
+    Owners owners_;
+    /// Those that nobody is in, by emptyOrder, and what they count together.
+    std::map<std::uint64_t, Hosted*> emptyRooms_;
+    std::uint64_t lastEmptyOrder_ = 0;
+    size_t emptyRoomBytes_ = 0;
     std::unordered_map<std::string, Misses> misses_;
+    Clock::Duration nextMissSweep_{};
 };
 
 }  // namespace services

@@ -89,6 +89,10 @@ public:
     std::deque<Waiting> waiting;
     std::string player;
     Clock::Duration deadline;
+    /// Its place in the switchboard's deadlines_.
+    Clock::Duration deadlineChecked{};
+    std::uint64_t serial = 0;
+    std::list<std::shared_ptr<Line>>::iterator self;
     Clock::Duration heldUntil{};
     int barriers = 0;
     bool listedForWriting = false;
@@ -110,7 +114,12 @@ Switchboard::Switchboard(std::unique_ptr<Protocol> protocol, const Clock& clock,
 Switchboard::~Switchboard() = default;
 
 std::weak_ptr<Switchboard::Line> Switchboard::Add(std::unique_ptr<Stream> stream) {
-    return lines_.emplace_back(std::make_shared<Line>(*this, std::move(stream)));
+    const std::shared_ptr<Line>& line = lines_.emplace_back(std::make_shared<Line>(*this, std::move(stream)));
+    line->self = std::prev(lines_.end());
+    line->serial = ++lastSerial_;
+    line->deadlineChecked = line->deadline;
+    deadlines_.emplace(std::pair(line->deadline, line->serial), line.get());
+    return line;
 }
 
 void Switchboard::OnReadable(Line& line) {
@@ -169,13 +178,13 @@ void Switchboard::OnMessage(Line& line, Message message) {
     const Clock::Duration now = clock_.Now();
     switch (static_cast<Operation>(message.operation)) {
         case Operation::Ping: {
-            line.deadline = now + kSilenceLimit;
+            SetDeadline(line, now + kSilenceLimit);
             const std::int64_t serverTime = std::chrono::duration_cast<milliseconds>(now).count();
             return line.Send(Message(Operation::Pong, message.Get<std::int64_t>(0), serverTime));
         }
         case Operation::Away:
-            line.deadline = now + milliseconds(std::clamp(message.Get<int>(0), 0,
-                                                          wire::link::kLongestAbsenceMilliseconds));
+            SetDeadline(line, now + milliseconds(std::clamp(message.Get<int>(0), 0,
+                                                            wire::link::kLongestAbsenceMilliseconds)));
             return;
         case Operation::Barrier:
             ++line.barriers;
@@ -203,6 +212,7 @@ void Switchboard::OnRequest(Line& line, Message request) {
     if (line.IsHeld() && line.waiting.size() > limits_.mostHeldRequests)
         return line.Dismiss(GoodbyeReason::Dismissed);
     ServeDue(line);
+    if (!line.closed && !line.waiting.empty()) waitingLines_.emplace(line.serial, &line);
 }
 
 void Switchboard::ServeDue(Line& line) {
@@ -240,13 +250,35 @@ bool Switchboard::IsDeferred(Line& line) {
 
 void Switchboard::RunTimers() {
     const Clock::Duration now = clock_.Now();
-    for (const auto& line : std::vector(lines_.begin(), lines_.end())) {
+    // Serving one line may close another, which RemoveClosed then takes out of waitingLines_.
+    std::vector<std::shared_ptr<Line>> waiting;
+    for (const auto& [serial, line] : waitingLines_) waiting.push_back(line->shared_from_this());
+    for (const auto& line : waiting) {
         ServeDue(*line);
-        if (now > line->deadline) line->Dismiss(GoodbyeReason::TimedOut);
+        if (line->waiting.empty()) waitingLines_.erase(line->serial);
+    }
+    // A line's deadline only moves later between its checks, or SetDeadline moves its place.
+    while (!deadlines_.empty() && now > deadlines_.begin()->first.first) {
+        Line& line = *deadlines_.begin()->second;
+        deadlines_.erase(deadlines_.begin());
+        if (now > line.deadline) {
+            line.Dismiss(GoodbyeReason::TimedOut);
+        } else {
+            line.deadlineChecked = line.deadline;
+            deadlines_.emplace(std::pair(line.deadline, line.serial), &line);
+        }
     }
     RemoveClosed();
     protocol_->OnTick();
     RemoveClosed();
+}
+
+void Switchboard::SetDeadline(Line& line, Clock::Duration deadline) {
+    line.deadline = deadline;
+    if (line.closed || deadline >= line.deadlineChecked) return;
+    deadlines_.erase({line.deadlineChecked, line.serial});
+    line.deadlineChecked = deadline;
+    deadlines_.emplace(std::pair(deadline, line.serial), &line);
 }
 
 void Switchboard::RemoveClosed() {
@@ -254,7 +286,9 @@ void Switchboard::RemoveClosed() {
         const std::shared_ptr<Line> line = std::move(closed_.front());
         closed_.pop_front();
         protocol_->OnClosed(*line);
-        lines_.remove(line);
+        waitingLines_.erase(line->serial);
+        deadlines_.erase({line->deadlineChecked, line->serial});
+        lines_.erase(line->self);
         // Kept until Finish, because callers up the stack still hold it.
         if (!std::exchange(line->listedForWriting, true)) writing_.push_back(line);
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <list>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -54,6 +56,8 @@ private:
     /// Whether the protocol holds back the line's next request.
     bool IsDeferred(Line& line);
     void RunTimers();
+    /// Keeps the line's place among the deadlines true when its deadline moves.
+    void SetDeadline(Line& line, Clock::Duration deadline);
     void RemoveClosed();
     void Finish();
 
@@ -63,6 +67,12 @@ private:
     Journal& journal_;
     Faults& faults_;
     std::list<std::shared_ptr<Line>> lines_;
+    std::uint64_t lastSerial_ = 0;
+    /// The lines whose requests wait, in the order in which they connected, so that a tick wakes only them.
+    std::map<std::uint64_t, Line*> waitingLines_;
+    /// Each line by a time at which its deadline is looked at again, which is never later than the deadline,
+    /// and then by its serial, so that lines that fall silent together are dropped in the order they came.
+    std::map<std::pair<Clock::Duration, std::uint64_t>, Line*> deadlines_;
     /// Lines that have something to write.
     std::vector<std::shared_ptr<Line>> writing_;
     /// Lines that are closed, of which the protocol has yet to hear.

@@ -38,9 +38,33 @@ Message EventForAll(wire::Value payload) {
     return Message(Request::Event, Byte{10}, std::move(payload), Byte{0}, wire::IntArray{});
 }
 
+Message CreateRoom(const std::string& name, const wire::rooms::RoomOptions& options) {
+    return Message(Request::Enter, static_cast<Byte>(wire::rooms::EntryKind::Create), name,
+                   options.ToTable());
+}
+
 /// Clients that speak the wire themselves, and so can misbehave.
 class LocalServicesTest : public testing::Test {
 protected:
+    explicit LocalServicesTest(const RoomLimits& limits = {})
+        : running{{.address = support::OwnLoopbackAddress(),
+                   .clock = Clock::Mode::Stepped,
+                   .journalFile = folder.Path() / "journal",
+                   .rooms = limits}} {}
+
+    RawSocket Welcomed(const std::string& name) {
+        RawSocket client = RawSocket::ConnectedTo(running.Address(), wire::rooms::kPort);
+        client.Send(Hello(name));
+        EXPECT_TRUE(client.Receive(Notice::Welcome));
+        return client;
+    }
+
+    /// What a client that is in no room is told when it asks to join that room.
+    static Notice Join(RawSocket& client, const std::string& room) {
+        client.Send(Message(Request::Enter, static_cast<Byte>(wire::rooms::EntryKind::Join), room, Table{}));
+        return Notice{client.Receive().value().operation};
+    }
+
     RawSocket Seated(const std::string& name) {
         RawSocket client = RawSocket::ConnectedTo(running.Address(), wire::rooms::kPort);
         client.Send(Hello(name));
@@ -66,9 +90,7 @@ protected:
     }
 
     support::TempFolder folder;
-    LocalServices running{{.address = support::OwnLoopbackAddress(),
-                           .clock = Clock::Mode::Stepped,
-                           .journalFile = folder.Path() / "journal"}};
+    LocalServices running;
 };
 
 TEST_F(LocalServicesTest, ABadFrameClosesOnlyItsOwnConnection) {
@@ -174,6 +196,7 @@ TEST_F(LocalServicesTest, OneClientCannotHoardTheServicesMemory) {
         {"a seat kept forever", {.playerTtlMilliseconds = kForever}},
         {"a negative time", {.emptyRoomTtlMilliseconds = -1}},
         {"properties too large", {.properties = {{"x", Bytes(40'000)}}}},
+        {"lobby keys too large", {.lobbyKeys = {std::string(40'000, 'k')}}},
     };
     for (const auto& [name, options] : refused) {
         SCOPED_TRACE(name);
@@ -209,6 +232,62 @@ TEST_F(LocalServicesTest, OneClientCannotHoardTheServicesMemory) {
     visitor.Send(Message(Request::Leave, false));
     visitor.Receive(Notice::Left);
     EXPECT_EQ(join("hoard 0"), Notice::EntryRefused);
+}
+
+/// Two rooms for each creator, and a budget for the rooms that nobody is in that holds four of those below.
+class FewRoomsTest : public LocalServicesTest {
+protected:
+    FewRoomsTest()
+        : LocalServicesTest({.mostRoomsPerCreator = 2, .mostEmptyRoomBytes = 80'000, .freeMisses = 1'000}) {}
+
+    const wire::rooms::RoomOptions lasting{.emptyRoomTtlMilliseconds = wire::rooms::kLongestTtlMilliseconds,
+                                           .properties = {{"x", Bytes(16'000)}}};
+};
+
+TEST_F(FewRoomsTest, TheRoomsEmptyLongestMakeWayForNewEmptyOnesWhoeverMadeThem) {
+    RawSocket stayer = Welcomed("stayer");
+    stayer.Send(CreateRoom("occupied", lasting));
+    ASSERT_TRUE(stayer.Receive(Notice::Entered));
+    for (int room = 0; room < 6; ++room) {
+        RawSocket maker = Welcomed(fmt::format("maker {}", room));
+        maker.Send(CreateRoom(fmt::format("room {}", room), lasting));
+        ASSERT_TRUE(maker.Receive(Notice::Entered)) << room;
+        maker.Send(Message(Request::Leave, false));
+        ASSERT_TRUE(maker.Receive(Notice::Left)) << room;
+    }
+
+    // The room that somebody is in is the oldest, but counts for nothing.
+    RawSocket visitor = Welcomed("visitor");
+    const std::map<std::string, Notice> expected{
+        {"occupied", Notice::Entered}, {"room 0", Notice::EntryRefused}, {"room 1", Notice::EntryRefused},
+        {"room 2", Notice::Entered},   {"room 3", Notice::Entered},      {"room 4", Notice::Entered},
+        {"room 5", Notice::Entered}};
+    for (const auto& [room, notice] : expected) {
+        SCOPED_TRACE(room);
+        const Notice answer = Join(visitor, room);
+        EXPECT_EQ(answer, notice);
+        if (answer != Notice::Entered) continue;
+        visitor.Send(Message(Request::Leave, false));
+        ASSERT_TRUE(visitor.Receive(Notice::Left));
+    }
+}
+
+TEST_F(FewRoomsTest, ACreateThatIsRefusedTakesNoEmptyRoomsPlace) {
+    RawSocket creator = Welcomed("creator");
+    creator.Send(CreateRoom("kept", lasting));
+    ASSERT_TRUE(creator.Receive(Notice::Entered));
+    creator.Send(Message(Request::Leave, false));
+    ASSERT_TRUE(creator.Receive(Notice::Left));
+    creator.Send(CreateRoom("occupied", lasting));
+    ASSERT_TRUE(creator.Receive(Notice::Entered));
+
+    // At its most rooms, one of them empty, the creator asks for one with too many properties.
+    RawSocket again = Welcomed("creator");
+    again.Send(CreateRoom("too large", {.properties = {{"x", Bytes(40'000)}}}));
+    EXPECT_FALSE(IsServed(again));
+
+    RawSocket visitor = Welcomed("visitor");
+    EXPECT_EQ(Join(visitor, "kept"), Notice::Entered);
 }
 
 TEST_F(LocalServicesTest, GuessingRoomNamesIsSlowedDownAndThenEnded) {
