@@ -207,7 +207,8 @@ void RoomService::Greet(Connection& client, const Message& hello) {
     if (!usable || !sessions_.emplace(&client, std::move(session)).second) return client.Dismiss();
     // One player's connections, and those that come back for its seat, share what it may send to the others.
     const Session& greeted = sessions_.at(&client);
-    client.ChargeTo(std::to_string(greeted.applicationId.size()) + ':' + greeted.applicationId + greeted.identity);
+    client.ChargeTo(std::to_string(greeted.applicationId.size()) + ':' + greeted.applicationId +
+                    greeted.identity);
     client.Send(Message(Notice::Welcome));
 }
 

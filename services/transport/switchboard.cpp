@@ -23,7 +23,9 @@ constexpr int kMostReadsInARow = 16;
 /// Whom what some connections send to the others is charged to.
 struct Switchboard::Payer {
     Payer(const Switchboard& board, std::uint64_t id)
-        : id(id), credit(static_cast<double>(board.limits_.relayBurstBytes)), creditTime(board.clock_.Now()) {}
+        : id(id),
+          credit(static_cast<double>(board.limits_.relayBurstBytes)),
+          creditTime(board.clock_.Now()) {}
 
     /// Brings the credit up to the present, and says whether it is whole again.
     bool Refresh(const Switchboard& board) {
@@ -67,7 +69,8 @@ public:
         // What a client's request sends to the others is that client's to answer for, not theirs.
         if (board_.serving_ && board_.serving_ != this) {
             board_.serving_->Charge(frame.size());
-            if (const std::shared_ptr<Payer>& sender = board_.serving_->payer_) CountUnread(*sender, frame.size());
+            if (const std::shared_ptr<Payer>& sender = board_.serving_->payer_)
+                CountUnread(*sender, frame.size());
         }
         const size_t most = board_.limits_.mostUnsentBytes;
         if (unsent_.size() > most && !Write() && unsent_.size() > most) return Close();
@@ -100,10 +103,10 @@ public:
         payer_->credit -= static_cast<double>(bytes);
         if (payer_->credit < 0) {
             const double perSecond = static_cast<double>(board_.limits_.relayBytesPerSecond);
-            payer_->heldUntil = std::max(payer_->heldUntil,
-                                         payer_->creditTime + std::chrono::duration_cast<Clock::Duration>(
-                                                                  std::chrono::duration<double>(
-                                                                      -payer_->credit / perSecond)));
+            payer_->heldUntil = std::max(
+                payer_->heldUntil,
+                payer_->creditTime + std::chrono::duration_cast<Clock::Duration>(
+                                         std::chrono::duration<double>(-payer_->credit / perSecond)));
         }
     }
 
@@ -163,8 +166,9 @@ private:
         unreadFrom_[sender.id] += bytes;
         unreadFromOthers_ += bytes;
         if (!IsCloggedBy(sender)) return;
-        const bool listed = std::ranges::any_of(
-            sender.clogged, [this](const std::weak_ptr<Line>& receiver) { return receiver.lock().get() == this; });
+        const bool listed = std::ranges::any_of(sender.clogged, [this](const std::weak_ptr<Line>& receiver) {
+            return receiver.lock().get() == this;
+        });
         if (!listed) sender.clogged.push_back(weak_from_this());
     }
 

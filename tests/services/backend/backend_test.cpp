@@ -171,7 +171,8 @@ TEST_F(SlowClientTest, AReplyEndsAtItsDeadlineHoweverSlowlyItIsRead) {
         if (poll(&hangUp, 1, 50) != 0) break;
         received += std::max<ssize_t>(0, recv(client, buffer.data(), 4096, MSG_DONTWAIT));
     }
-    for (ssize_t count = 1; count > 0; received += count) count = std::max<ssize_t>(0, recv(client, buffer.data(), buffer.size(), 0));
+    for (ssize_t count = 1; count > 0; received += count)
+        count = std::max<ssize_t>(0, recv(client, buffer.data(), buffer.size(), 0));
     close(client);
     EXPECT_LT(received, kReplyBytes);
     EXPECT_EQ(Get("/api/chess").status, 200);

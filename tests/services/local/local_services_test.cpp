@@ -29,7 +29,8 @@ Message Hello(const std::string& name) {
     return Message(Request::Hello, wire::rooms::kVersion, "game", name, name);
 }
 
-Message Enter(wire::rooms::EntryKind kind, const std::string& room, const wire::rooms::RoomOptions& options = {}) {
+Message Enter(wire::rooms::EntryKind kind, const std::string& room,
+              const wire::rooms::RoomOptions& options = {}) {
     return Message(Request::Enter, static_cast<Byte>(kind), room, options.ToTable());
 }
 
@@ -308,7 +309,6 @@ TEST_F(LocalServicesTest, AnAddressServesOnlyOnce) {
     EXPECT_FALSE(LocalServices::AnswerAt(running.Address()));
 }
 
-
 /// An identity that may make one room, and an address that may miss a few times.
 class OneRoomEachTest : public LocalServicesTest {
 protected:
@@ -335,7 +335,8 @@ TEST_F(OneRoomEachTest, AnIdentityThatMayMakeNoMoreRoomsMissesOnEveryNameThatIsN
     RawSocket prober = Connected("hoarder");
     int guesses = 0;
     for (; guesses <= kFreeMisses; ++guesses) {
-        const Message answer = FirstAnswer(prober, Enter(kJoinOrCreate, std::to_string(10000 + guesses), options));
+        const Message answer =
+            FirstAnswer(prober, Enter(kJoinOrCreate, std::to_string(10000 + guesses), options));
         if (answer.operation == kWaits) break;
         EXPECT_EQ(answer.operation, static_cast<Byte>(Notice::EntryRefused));
         EXPECT_EQ(answer.Get<int>(1), static_cast<int>(wire::rooms::Failure::Unavailable));
@@ -356,7 +357,8 @@ TEST_F(OneRoomEachTest, OptionsThatNoRoomCanBeMadeWithAreAMissWhereNoRoomIsThere
     int guesses = 0;
     for (; guesses <= kFreeMisses; ++guesses) {
         RawSocket prober = Connected("prober");
-        const Message answer = FirstAnswer(prober, Enter(kJoinOrCreate, std::to_string(10000 + guesses), unusable));
+        const Message answer =
+            FirstAnswer(prober, Enter(kJoinOrCreate, std::to_string(10000 + guesses), unusable));
         if (answer.operation == kWaits) break;
         EXPECT_EQ(answer.operation, static_cast<Byte>(wire::link::Operation::Goodbye));
     }
@@ -429,7 +431,8 @@ TEST_F(FloodTest, AMemberWhoIsAwayKeepsItsSeatHoweverManyFloodIt) {
     // One of them comes back again and again, on a fresh connection each time, and floods from each.
     std::vector<RawSocket> rejoins;
     for (int rejoin = 0; rejoin < 24; ++rejoin) {
-        RawSocket& again = rejoins.emplace_back(RawSocket::ConnectedTo(running.Address(), wire::rooms::kPort));
+        RawSocket& again =
+            rejoins.emplace_back(RawSocket::ConnectedTo(running.Address(), wire::rooms::kPort));
         again.Send(Hello("first"));
         again.Send(Enter(wire::rooms::EntryKind::Rejoin, "table"));
         for (int sent = 0; sent < 12 && again.Send(event); ++sent) {
