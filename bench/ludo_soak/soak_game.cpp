@@ -184,7 +184,8 @@ private:
             outcome_.counts["players_put_right"] += report.find("Pawn put right") != std::string::npos;
             if (!peer.IsRunning()) continue;
             const ShownTable view(peer.Output().back());
-            if (view.objects.contains("Left 1")) {
+            // A player whose seat was given up, or whose rejoin came too late and who is back at the menu.
+            if (view.objects.contains("Left 1") || !view.objects.contains("Table")) {
                 ++outcome_.counts["dropped_players"];
             } else {
                 views.emplace(std::to_string(index + 1), view);

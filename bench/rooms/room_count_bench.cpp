@@ -31,6 +31,7 @@ public:
     void SendFrame(const wire::Bytes& /*frame*/) override {}
     void Dismiss(wire::link::GoodbyeReason /*reason*/) override { dismissed = true; }
     const std::string& Address() const override { return address_; }
+    void ChargeTo(const std::string& /*payer*/) override {}
 
     bool dismissed = false;
 

@@ -123,7 +123,9 @@ void AllowEnoughSockets() {
 
 void TenEventsASecondFromEachClientOf250RoomsOfFour(benchmark::State& state) {
     AllowEnoughSockets();
-    const services::LocalServices running({.address = support::OwnLoopbackAddress()});
+    // The crowd comes from one address and makes every room by name, which would be a stranger trying names.
+    const services::LocalServices running(
+        {.address = support::OwnLoopbackAddress(), .rooms = {.freeMisses = kRooms}});
     Crowd crowd(running.Address());
     for (auto _ : state) crowd.Play();
 

@@ -13,7 +13,8 @@ namespace services {
 
 /// What the REST backend gives each client. Far more than a game's request needs, even over a slow network.
 struct HttpLimits {
-    /// From a connection's start to the end of its request, and for writing the reply.
+    /// From a connection's start to the end of its request, and again from the reply's first byte to its
+    /// last.
     std::chrono::milliseconds requestDeadline{10'000};
     /// Served at once. When all are taken, the one that has been sending its request the longest is closed to
     /// make room, so that slow clients cannot lock out the others.

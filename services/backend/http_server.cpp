@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <list>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -22,10 +23,12 @@ constexpr auto kAcceptRetryPause = std::chrono::milliseconds(10);
 using SteadyTime = std::chrono::steady_clock::time_point;
 
 /// A connected socket as the HTTP library reads and writes it. It yields at most one request's bytes, and
-/// none after the deadline, however slowly they come.
+/// none after the deadline, however slowly they come; and it writes the reply within as long from its first
+/// byte, however slowly the client reads.
 class SocketStream : public httplib::Stream {
 public:
-    SocketStream(int descriptor, SteadyTime deadline) : descriptor(descriptor), deadline(deadline) {}
+    SocketStream(int descriptor, SteadyTime deadline, SteadyTime::duration writingTime)
+        : descriptor(descriptor), deadline(deadline), writingTime(writingTime) {}
 
     bool is_readable() const override { return true; }
     bool is_writable() const override { return true; }
@@ -44,7 +47,7 @@ public:
 
     ssize_t read(char* destination, size_t size) override {
         if (unread.empty()) {
-            if (receivedBytes > kMaxRequestBytes || !AwaitBytes()) return -1;
+            if (receivedBytes > kMaxRequestBytes || !Await(POLLIN, deadline)) return -1;
             const ssize_t count = TEMP_FAILURE_RETRY(recv(descriptor, buffer.data(), buffer.size(), 0));
             if (count <= 0) return count;
             receivedBytes += count;
@@ -56,16 +59,22 @@ public:
     }
 
     ssize_t write(const char* source, size_t size) override {
-        return TEMP_FAILURE_RETRY(send(descriptor, source, size, MSG_NOSIGNAL));
+        if (!writingDeadline) writingDeadline = std::chrono::steady_clock::now() + writingTime;
+        while (Await(POLLOUT, *writingDeadline)) {
+            const ssize_t count = send(descriptor, source, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (count >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return count;
+        }
+        return -1;
     }
 
 private:
-    bool AwaitBytes() const {
+    /// Whether the socket is ready for those events before the deadline.
+    bool Await(short events, SteadyTime until) const {
         using std::chrono::milliseconds;
         while (true) {
-            const auto left = std::chrono::ceil<milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left = std::chrono::ceil<milliseconds>(until - std::chrono::steady_clock::now());
             if (left <= milliseconds::zero()) return false;
-            pollfd watched{.fd = descriptor, .events = POLLIN};
+            pollfd watched{.fd = descriptor, .events = events};
             const int ready = poll(&watched, 1, static_cast<int>(left.count()));
             if (ready > 0) return true;
             if (ready == 0 || errno != EINTR) return false;
@@ -74,6 +83,8 @@ private:
 
     int descriptor;
     const SteadyTime deadline;
+    const SteadyTime::duration writingTime;
+    std::optional<SteadyTime> writingDeadline;
     std::array<char, 4096> buffer;
     std::string_view unread;
     std::size_t receivedBytes = 0;
@@ -214,11 +225,7 @@ private:
     void Serve(Connection& connection) {
         servedSocket = connection.socket;
         servedIsReading = &connection.reading;
-        const auto writing = std::chrono::duration_cast<std::chrono::microseconds>(limits.requestDeadline);
-        const timeval sendTimeout{.tv_sec = writing.count() / 1'000'000,
-                                  .tv_usec = writing.count() % 1'000'000};
-        setsockopt(connection.socket, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
-        SocketStream stream(connection.socket, connection.deadline);
+        SocketStream stream(connection.socket, connection.deadline, limits.requestDeadline);
         bool closedByClient = false;
         process_request(stream, /*close_connection=*/true, closedByClient, nullptr);
         shutdown(connection.socket, SHUT_RDWR);

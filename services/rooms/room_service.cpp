@@ -110,11 +110,19 @@ void RoomService::Serve(Connection& client, const Message& request) {
         // stranger could go through them all to find a private room.
         const bool mayMiss = kind != EntryKind::Random && !session.room;
         const bool existed = rooms_.contains({session.applicationId, name});
-        const auto failure = Enter(session, kind, name, request.Get<Table>(2));
+        std::optional<Failure> failure;
+        try {
+            failure = Enter(session, kind, name, request.Get<Table>(2));
+        } catch (const wire::Error&) {
+            // Options that no room can be made with end the connection only where there is no room to join.
+            if (mayMiss && !existed) OnMiss(session);
+            throw;
+        }
         if (failure) RefuseEntry(client, request, *failure);
-        const bool isOwnFault = failure == Failure::AlreadyInside || failure == Failure::InactiveMember ||
-                                failure == Failure::Unavailable;
-        if (mayMiss && (!existed || failure) && !isOwnFault) OnMiss(session);
+        // Any other refusal tells a name that exists from one that does not: an identity that may make no
+        // more rooms is refused a join-or-create only where there is no room to join.
+        const bool tellsNothing = failure == Failure::AlreadyInside || failure == Failure::InactiveMember;
+        if (mayMiss && (!existed || failure) && !tellsNothing) OnMiss(session);
         return;
     }
 
@@ -273,6 +281,10 @@ void RoomService::Greet(Connection& client, const Message& hello) {
     const bool usable = hello.Get<int>(0) == wire::rooms::kVersion && !session.applicationId.empty() &&
                         !session.identity.empty();
     if (!usable || !sessions_.emplace(&client, std::move(session)).second) return client.Dismiss();
+    // One player's connections, and those that come back for its seat, share what it may send to the others.
+    const Session& greeted = sessions_.at(&client);
+    client.ChargeTo(std::to_string(greeted.applicationId.size()) + ':' + greeted.applicationId +
+                    greeted.identity);
     client.Send(Message(Notice::Welcome));
 }
 

@@ -18,6 +18,10 @@ public:
     virtual void Dismiss(wire::link::GoodbyeReason reason = wire::link::GoodbyeReason::Dismissed) = 0;
     /// The client's IP address, as text; empty where there is none.
     virtual const std::string& Address() const = 0;
+    /// Names whom what this client's requests send to the others is charged to, so that all the connections
+    /// that a protocol gives one name, now and for a while after, share one allowance. Until then each
+    /// connection is charged on its own.
+    virtual void ChargeTo(const std::string& payer) = 0;
 
     void Send(const wire::Message& message) { SendFrame(wire::EncodeFrame(message)); }
 

@@ -20,6 +20,34 @@ constexpr int kMostReadsInARow = 16;
 
 }  // namespace
 
+/// Whom what some connections send to the others is charged to.
+struct Switchboard::Payer {
+    Payer(const Switchboard& board, std::uint64_t id)
+        : id(id),
+          credit(static_cast<double>(board.limits_.relayBurstBytes)),
+          creditTime(board.clock_.Now()) {}
+
+    /// Brings the credit up to the present, and says whether it is whole again.
+    bool Refresh(const Switchboard& board) {
+        const Clock::Duration now = board.clock_.Now();
+        const double seconds = std::chrono::duration<double>(now - creditTime).count();
+        const auto burst = static_cast<double>(board.limits_.relayBurstBytes);
+        credit = std::min(burst, credit + seconds * static_cast<double>(board.limits_.relayBytesPerSecond));
+        creditTime = now;
+        return credit >= burst;
+    }
+    /// Whether a client still has not read what it sent there.
+    bool Clogs();
+
+    const std::uint64_t id;
+    /// Bytes that it may yet send to others at once, as of creditTime.
+    double credit;
+    Clock::Duration creditTime;
+    Clock::Duration heldUntil{};
+    /// Clients that have not read what it sent them, and for which it waits.
+    std::vector<std::weak_ptr<Line>> clogged;
+};
+
 class Switchboard::Line final : public Connection, public std::enable_shared_from_this<Line> {
 public:
     /// A request that waits for a Delay fault, or behind one that does.
@@ -34,13 +62,16 @@ public:
           deadline(board.clock_.Now() + kSilenceLimit),
           address_(this->stream->Address()),
           board_(board),
-          relayCredit_(static_cast<double>(board.limits_.relayBurstBytes)),
-          creditTime_(board.clock_.Now()) {}
+          payer_(board.NewPayer()) {}
 
     void SendFrame(const wire::Bytes& frame) override {
         if (closed) return;
         // What a client's request sends to the others is that client's to answer for, not theirs.
-        if (board_.serving_ && board_.serving_ != this) board_.serving_->Charge(frame.size());
+        if (board_.serving_ && board_.serving_ != this) {
+            board_.serving_->Charge(frame.size());
+            if (const std::shared_ptr<Payer>& sender = board_.serving_->payer_)
+                CountUnread(*sender, frame.size());
+        }
         const size_t most = board_.limits_.mostUnsentBytes;
         if (unsent_.size() > most && !Write() && unsent_.size() > most) return Close();
         if (!std::exchange(listedForWriting, true)) board_.writing_.push_back(shared_from_this());
@@ -51,22 +82,54 @@ public:
     void Hold(Clock::Duration until) { heldUntil = std::max(heldUntil, until); }
     const std::string& Address() const override { return address_; }
 
-    /// Takes bytes sent to others from what it may send, and holds it while it is past that.
+    void ChargeTo(const std::string& name) override {
+        std::shared_ptr<Payer>& payer = board_.payers_[name];
+        if (!payer) payer = board_.NewPayer();
+        if (payer == payer_) return;
+        // What this connection owes already goes with it.
+        payer->Refresh(board_);
+        payer_->Refresh(board_);
+        payer->credit = std::min(payer->credit, payer_->credit);
+        payer->heldUntil = std::max(payer->heldUntil, payer_->heldUntil);
+        std::ranges::move(payer_->clogged, std::back_inserter(payer->clogged));
+        payer_ = payer;
+        payerName_ = name;
+    }
+
+    /// Takes bytes sent to others from what its payer may send, and holds its payer while it is past that.
     void Charge(size_t bytes) {
-        const Clock::Duration now = board_.clock_.Now();
-        const double perSecond = static_cast<double>(board_.limits_.relayBytesPerSecond);
-        const double seconds = std::chrono::duration<double>(now - creditTime_).count();
-        relayCredit_ = std::min(static_cast<double>(board_.limits_.relayBurstBytes),
-                                relayCredit_ + seconds * perSecond) -
-                       static_cast<double>(bytes);
-        creditTime_ = now;
-        if (relayCredit_ < 0) {
-            Hold(now + std::chrono::duration_cast<Clock::Duration>(
-                           std::chrono::duration<double>(-relayCredit_ / perSecond)));
+        if (!payer_) return;
+        payer_->Refresh(board_);
+        payer_->credit -= static_cast<double>(bytes);
+        if (payer_->credit < 0) {
+            const double perSecond = static_cast<double>(board_.limits_.relayBytesPerSecond);
+            payer_->heldUntil = std::max(
+                payer_->heldUntil,
+                payer_->creditTime + std::chrono::duration_cast<Clock::Duration>(
+                                         std::chrono::duration<double>(-payer_->credit / perSecond)));
         }
     }
 
-    bool IsHeld() const { return heldUntil > board_.clock_.Now(); }
+    bool IsHeld() {
+        const Clock::Duration now = board_.clock_.Now();
+        if (heldUntil > now) return true;
+        if (!payer_) return false;
+        return payer_->heldUntil > now || payer_->Clogs();
+    }
+
+    /// Whether that payer has sent this client more than it may while it reads none of it.
+    bool IsCloggedBy(const Payer& payer) const {
+        const auto unread = unreadFrom_.find(payer.id);
+        return !closed && unread != unreadFrom_.end() &&
+               (unread->second > board_.limits_.mostUnreadFromOneSender ||
+                unreadFromOthers_ > board_.limits_.mostUnreadFromOthers);
+    }
+
+    /// Forgets its payer once it is closed; the name, which the payer may outlive, is left.
+    std::string ReleasePayer() {
+        payer_.reset();
+        return std::move(payerName_);
+    }
 
     void Dismiss(GoodbyeReason reason) override {
         Send(Message(Operation::Goodbye, static_cast<wire::Byte>(reason)));
@@ -81,7 +144,11 @@ public:
     /// True when nothing is left to write.
     bool Write() {
         if (!unsent_.empty()) unsent_.erase(unsent_.begin(), unsent_.begin() + stream->Write(unsent_));
-        return unsent_.empty();
+        if (!unsent_.empty()) return false;
+        // It reads what it is sent, so nobody need wait for it.
+        unreadFrom_.clear();
+        unreadFromOthers_ = 0;
+        return true;
     }
 
     std::unique_ptr<Stream> stream;
@@ -99,19 +166,44 @@ public:
     bool closed = false;
 
 private:
+    void CountUnread(Payer& sender, size_t bytes) {
+        unreadFrom_[sender.id] += bytes;
+        unreadFromOthers_ += bytes;
+        if (!IsCloggedBy(sender)) return;
+        const bool listed = std::ranges::any_of(sender.clogged, [this](const std::weak_ptr<Line>& receiver) {
+            return receiver.lock().get() == this;
+        });
+        if (!listed) sender.clogged.push_back(weak_from_this());
+    }
+
     const std::string address_;
     Switchboard& board_;
     wire::Bytes unsent_;
-    /// Bytes that it may yet send to others at once, as of creditTime_.
-    double relayCredit_;
-    Clock::Duration creditTime_;
+    std::shared_ptr<Payer> payer_;
+    /// Empty while the connection is its own payer.
+    std::string payerName_;
+    /// What the others' requests have sent it since it last had nothing left to write, by payer.
+    std::unordered_map<std::uint64_t, size_t> unreadFrom_;
+    size_t unreadFromOthers_ = 0;
 };
+
+bool Switchboard::Payer::Clogs() {
+    std::erase_if(clogged, [this](const std::weak_ptr<Line>& receiver) {
+        const std::shared_ptr<Line> line = receiver.lock();
+        return !line || !line->IsCloggedBy(*this);
+    });
+    return !clogged.empty();
+}
 
 Switchboard::Switchboard(std::unique_ptr<Protocol> protocol, const Clock& clock, Journal& journal,
                          Faults& faults, const TransportLimits& limits)
     : protocol_(std::move(protocol)), clock_(clock), limits_(limits), journal_(journal), faults_(faults) {}
 
 Switchboard::~Switchboard() = default;
+
+std::shared_ptr<Switchboard::Payer> Switchboard::NewPayer() {
+    return std::make_shared<Payer>(*this, ++payerCount_);
+}
 
 std::weak_ptr<Switchboard::Line> Switchboard::Add(std::unique_ptr<Stream> stream) {
     const std::shared_ptr<Line>& line = lines_.emplace_back(std::make_shared<Line>(*this, std::move(stream)));
@@ -271,6 +363,22 @@ void Switchboard::RunTimers() {
     RemoveClosed();
     protocol_->OnTick();
     RemoveClosed();
+    ForgetIdlePayers();
+}
+
+void Switchboard::ForgetIdlePayers() {
+    while (!idlePayers_.empty()) {
+        std::string name = std::move(idlePayers_.front());
+        idlePayers_.pop_front();
+        // One that someone uses again is listed again when they are gone.
+        const auto payer = payers_.find(name);
+        if (payer == payers_.end() || payer->second.use_count() > 1) continue;
+        if (!payer->second->Refresh(*this) || payer->second->Clogs()) {
+            idlePayers_.push_back(std::move(name));
+            return;
+        }
+        payers_.erase(payer);
+    }
 }
 
 void Switchboard::SetDeadline(Line& line, Clock::Duration deadline) {
@@ -289,6 +397,7 @@ void Switchboard::RemoveClosed() {
         waitingLines_.erase(line->serial);
         deadlines_.erase({line->deadlineChecked, line->serial});
         lines_.erase(line->self);
+        if (std::string payer = line->ReleasePayer(); !payer.empty()) idlePayers_.push_back(std::move(payer));
         // Kept until Finish, because callers up the stack still hold it.
         if (!std::exchange(line->listedForWriting, true)) writing_.push_back(line);
     }

@@ -5,6 +5,8 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "services/common/clock.h"
@@ -49,6 +51,11 @@ public:
     void Cut(const std::string& player);
 
 private:
+    struct Payer;
+
+    std::shared_ptr<Payer> NewPayer();
+    /// Forgets the payers that no connection uses, once they could send a whole burst again.
+    void ForgetIdlePayers();
     void Read(Line& line);
     void OnMessage(Line& line, wire::Message message);
     void OnRequest(Line& line, wire::Message request);
@@ -80,6 +87,11 @@ private:
     bool barrierPending_ = false;
     /// The client whose request is being served, which is charged for what goes to the others.
     Line* serving_ = nullptr;
+    /// Those that protocols have named, which outlive their connections until their credit is whole again.
+    std::unordered_map<std::string, std::shared_ptr<Payer>> payers_;
+    /// Named payers whose connection has closed, oldest first.
+    std::deque<std::string> idlePayers_;
+    std::uint64_t payerCount_ = 0;
 };
 
 }  // namespace services

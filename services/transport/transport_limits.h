@@ -16,6 +16,11 @@ struct TransportLimits {
     std::size_t relayBytesPerSecond = 64 * 1024;
     /// The requests that may wait behind a hold; one more drops the client.
     std::size_t mostHeldRequests = 32;
+    /// What may wait for a client that does not read, while the others go on: from any one sender, and from
+    /// all of them. A sender past either is held until that client has read all that waits for it, or is
+    /// gone, so that a client who is away is dropped for its own silence and never for what others sent.
+    std::size_t mostUnreadFromOneSender = 1024 * 1024;
+    std::size_t mostUnreadFromOthers = 4 * 1024 * 1024;
 };
 
 }  // namespace services

@@ -151,5 +151,32 @@ TEST_F(SlowClientTest, ARequestEndsAtItsDeadlineHoweverItTrickles) {
     EXPECT_EQ(Get("/api/chess").status, 200);
 }
 
+TEST_F(SlowClientTest, AReplyEndsAtItsDeadlineHoweverSlowlyItIsRead) {
+    constexpr size_t kReplyBytes = 16 * 1024 * 1024;
+    backend->SetCannedReply("/long", 200, std::string(kReplyBytes, 'x'));
+    const int client = socket(AF_INET, SOCK_STREAM, 0);
+    const int windowBytes = 16 * 1024;
+    setsockopt(client, SOL_SOCKET, SO_RCVBUF, &windowBytes, sizeof windowBytes);
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(PortOf(url)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string request = "GET /long HTTP/1.1\r\n\r\n";
+    send(client, request.data(), request.size(), MSG_NOSIGNAL);
+
+    // A little at a time for twice the deadline, each read making room for one more write; then all at once.
+    std::array<char, 64 * 1024> buffer;
+    size_t received = 0;
+    for (int read = 0; read < 20; ++read) {
+        pollfd hangUp{.fd = client, .events = POLLRDHUP};
+        if (poll(&hangUp, 1, 50) != 0) break;
+        received += std::max<ssize_t>(0, recv(client, buffer.data(), 4096, MSG_DONTWAIT));
+    }
+    for (ssize_t count = 1; count > 0; received += count)
+        count = std::max<ssize_t>(0, recv(client, buffer.data(), buffer.size(), 0));
+    close(client);
+    EXPECT_LT(received, kReplyBytes);
+    EXPECT_EQ(Get("/api/chess").status, 200);
+}
+
 }  // namespace
 }  // namespace services

@@ -29,9 +29,13 @@ Message Hello(const std::string& name) {
     return Message(Request::Hello, wire::rooms::kVersion, "game", name, name);
 }
 
+Message Enter(wire::rooms::EntryKind kind, const std::string& room,
+              const wire::rooms::RoomOptions& options = {}) {
+    return Message(Request::Enter, static_cast<Byte>(kind), room, options.ToTable());
+}
+
 Message EnterTable() {
-    const auto kind = static_cast<Byte>(wire::rooms::EntryKind::JoinOrCreate);
-    return Message(Request::Enter, kind, "table", wire::rooms::RoomOptions{}.ToTable());
+    return Enter(wire::rooms::EntryKind::JoinOrCreate, "table");
 }
 
 Message EventForAll(wire::Value payload) {
@@ -46,18 +50,12 @@ Message CreateRoom(const std::string& name, const wire::rooms::RoomOptions& opti
 /// Clients that speak the wire themselves, and so can misbehave.
 class LocalServicesTest : public testing::Test {
 protected:
-    explicit LocalServicesTest(const RoomLimits& limits = {})
-        : running{{.address = support::OwnLoopbackAddress(),
+    explicit LocalServicesTest(const RoomLimits& rooms = {}, const TransportLimits& transport = {})
+        : running({.address = support::OwnLoopbackAddress(),
                    .clock = Clock::Mode::Stepped,
                    .journalFile = folder.Path() / "journal",
-                   .rooms = limits}} {}
-
-    RawSocket Welcomed(const std::string& name) {
-        RawSocket client = RawSocket::ConnectedTo(running.Address(), wire::rooms::kPort);
-        client.Send(Hello(name));
-        EXPECT_TRUE(client.Receive(Notice::Welcome));
-        return client;
-    }
+                   .transport = transport,
+                   .rooms = rooms}) {}
 
     /// What a client that is in no room is told when it asks to join that room.
     static Notice Join(RawSocket& client, const std::string& room) {
@@ -65,10 +63,17 @@ protected:
         return Notice{client.Receive().value().operation};
     }
 
-    RawSocket Seated(const std::string& name) {
+    RawSocket Connected(const std::string& name) {
         RawSocket client = RawSocket::ConnectedTo(running.Address(), wire::rooms::kPort);
         client.Send(Hello(name));
-        client.Send(EnterTable());
+        EXPECT_TRUE(client.Receive(Notice::Welcome));
+        return client;
+    }
+
+    RawSocket Seated(const std::string& name, const std::string& room = "table",
+                     const wire::rooms::RoomOptions& options = {}) {
+        RawSocket client = Connected(name);
+        client.Send(Enter(wire::rooms::EntryKind::JoinOrCreate, room, options));
         EXPECT_TRUE(client.Receive(Notice::Entered));
         return client;
     }
@@ -245,11 +250,11 @@ protected:
 };
 
 TEST_F(FewRoomsTest, TheRoomsEmptyLongestMakeWayForNewEmptyOnesWhoeverMadeThem) {
-    RawSocket stayer = Welcomed("stayer");
+    RawSocket stayer = Connected("stayer");
     stayer.Send(CreateRoom("occupied", lasting));
     ASSERT_TRUE(stayer.Receive(Notice::Entered));
     for (int room = 0; room < 6; ++room) {
-        RawSocket maker = Welcomed(fmt::format("maker {}", room));
+        RawSocket maker = Connected(fmt::format("maker {}", room));
         maker.Send(CreateRoom(fmt::format("room {}", room), lasting));
         ASSERT_TRUE(maker.Receive(Notice::Entered)) << room;
         maker.Send(Message(Request::Leave, false));
@@ -257,7 +262,7 @@ TEST_F(FewRoomsTest, TheRoomsEmptyLongestMakeWayForNewEmptyOnesWhoeverMadeThem) 
     }
 
     // The room that somebody is in is the oldest, but counts for nothing.
-    RawSocket visitor = Welcomed("visitor");
+    RawSocket visitor = Connected("visitor");
     const std::map<std::string, Notice> expected{
         {"occupied", Notice::Entered}, {"room 0", Notice::EntryRefused}, {"room 1", Notice::EntryRefused},
         {"room 2", Notice::Entered},   {"room 3", Notice::Entered},      {"room 4", Notice::Entered},
@@ -273,7 +278,7 @@ TEST_F(FewRoomsTest, TheRoomsEmptyLongestMakeWayForNewEmptyOnesWhoeverMadeThem) 
 }
 
 TEST_F(FewRoomsTest, ACreateThatIsRefusedTakesNoEmptyRoomsPlace) {
-    RawSocket creator = Welcomed("creator");
+    RawSocket creator = Connected("creator");
     creator.Send(CreateRoom("kept", lasting));
     ASSERT_TRUE(creator.Receive(Notice::Entered));
     creator.Send(Message(Request::Leave, false));
@@ -282,11 +287,11 @@ TEST_F(FewRoomsTest, ACreateThatIsRefusedTakesNoEmptyRoomsPlace) {
     ASSERT_TRUE(creator.Receive(Notice::Entered));
 
     // At its most rooms, one of them empty, the creator asks for one with too many properties.
-    RawSocket again = Welcomed("creator");
+    RawSocket again = Connected("creator");
     again.Send(CreateRoom("too large", {.properties = {{"x", Bytes(40'000)}}}));
     EXPECT_FALSE(IsServed(again));
 
-    RawSocket visitor = Welcomed("visitor");
+    RawSocket visitor = Connected("visitor");
     EXPECT_EQ(Join(visitor, "kept"), Notice::Entered);
 }
 
@@ -370,6 +375,157 @@ TEST_F(LocalServicesTest, AnAddressServesOnlyOnce) {
     EXPECT_THROW(LocalServices({.address = running.Address()}), std::runtime_error);
     running.Stop(Service::Rooms);
     EXPECT_FALSE(LocalServices::AnswerAt(running.Address()));
+}
+
+/// An identity that may make one room, and an address that may miss a few times.
+class OneRoomEachTest : public LocalServicesTest {
+protected:
+    static constexpr int kFreeMisses = 4;
+
+    OneRoomEachTest() : LocalServicesTest({.mostRoomsPerCreator = 1, .freeMisses = kFreeMisses}) {}
+
+    /// The first answer to the request: BarrierReached when it waits.
+    static Message FirstAnswer(RawSocket& client, const Message& request) {
+        client.Send(request);
+        client.Send(Message(wire::link::Operation::Barrier));
+        return client.Receive().value();
+    }
+
+    static constexpr auto kJoinOrCreate = wire::rooms::EntryKind::JoinOrCreate;
+    static constexpr auto kWaits = static_cast<Byte>(wire::link::Operation::BarrierReached);
+    const wire::rooms::RoomOptions options{.maxPlayers = 4};
+};
+
+TEST_F(OneRoomEachTest, AnIdentityThatMayMakeNoMoreRoomsMissesOnEveryNameThatIsNotThere) {
+    RawSocket owner = Seated("owner", "hidden", options);
+    RawSocket own = Seated("hoarder", "own", options);
+    // A join-or-create would take the hoarder into "hidden", and is refused for want of rooms anywhere else.
+    RawSocket prober = Connected("hoarder");
+    int guesses = 0;
+    for (; guesses <= kFreeMisses; ++guesses) {
+        const Message answer =
+            FirstAnswer(prober, Enter(kJoinOrCreate, std::to_string(10000 + guesses), options));
+        if (answer.operation == kWaits) break;
+        EXPECT_EQ(answer.operation, static_cast<Byte>(Notice::EntryRefused));
+        EXPECT_EQ(answer.Get<int>(1), static_cast<int>(wire::rooms::Failure::Unavailable));
+        prober.Receive(wire::link::Operation::BarrierReached);
+    }
+    ASSERT_LE(guesses, kFreeMisses);
+    running.Advance(std::chrono::duration<double>(RoomLimits().firstMissPause).count());
+    EXPECT_TRUE(prober.Receive(Notice::EntryRefused));
+}
+
+TEST_F(OneRoomEachTest, OptionsThatNoRoomCanBeMadeWithAreAMissWhereNoRoomIsThere) {
+    RawSocket owner = Seated("owner", "hidden", options);
+    const wire::rooms::RoomOptions unusable{.playerTtlMilliseconds = -1};
+    // Where the room is there, they are not looked at, and where it is not, they end the connection.
+    RawSocket joiner = Connected("joiner");
+    EXPECT_EQ(FirstAnswer(joiner, Enter(kJoinOrCreate, "hidden", unusable)).operation,
+              static_cast<Byte>(Notice::Entered));
+    int guesses = 0;
+    for (; guesses <= kFreeMisses; ++guesses) {
+        RawSocket prober = Connected("prober");
+        const Message answer =
+            FirstAnswer(prober, Enter(kJoinOrCreate, std::to_string(10000 + guesses), unusable));
+        if (answer.operation == kWaits) break;
+        EXPECT_EQ(answer.operation, static_cast<Byte>(wire::link::Operation::Goodbye));
+    }
+    EXPECT_LE(guesses, kFreeMisses);
+}
+
+/// A small allowance for what a player sends to the others.
+class SmallAllowanceTest : public LocalServicesTest {
+protected:
+    SmallAllowanceTest()
+        : LocalServicesTest({}, {.relayBurstBytes = 64 * 1024, .relayBytesPerSecond = 16 * 1024}) {}
+};
+
+TEST_F(SmallAllowanceTest, APlayerHasOneAllowanceOverAllItsConnections) {
+    const wire::rooms::RoomOptions options{.maxPlayers = 4, .playerTtlMilliseconds = 60'000};
+    RawSocket reader = Seated("reader", "table", options);
+    RawSocket flooder = Seated("flooder", "table", options);
+    const Message event(Request::Event, Byte{10}, std::string(16 * 1024, 'x'), Byte{1}, wire::IntArray{});
+    for (int sent = 0; sent < 5; ++sent) flooder.Send(event);
+    flooder.Send(EventForAll({}));
+    flooder.Send(Message(wire::link::Operation::Barrier));
+    ASSERT_EQ(flooder.Receive()->operation, static_cast<Byte>(wire::link::Operation::BarrierReached));
+
+    // Coming back on a fresh connection brings no fresh allowance.
+    RawSocket again = Connected("flooder");
+    again.Send(Enter(wire::rooms::EntryKind::Rejoin, "table"));
+    again.Send(Message(wire::link::Operation::Barrier));
+    ASSERT_EQ(again.Receive()->operation, static_cast<Byte>(wire::link::Operation::BarrierReached));
+    running.Advance(2);
+    EXPECT_TRUE(again.Receive(Notice::Entered));
+}
+
+/// Allowances that would let the others flood a member who is away past what may wait for it.
+class FloodTest : public LocalServicesTest {
+protected:
+    static constexpr size_t kMebibyte = 1024 * 1024;
+
+    FloodTest()
+        : LocalServicesTest({}, {.mostUnsentBytes = 4 * kMebibyte,
+                                 .relayBurstBytes = 4 * kMebibyte,
+                                 .relayBytesPerSecond = kMebibyte,
+                                 .mostUnreadFromOneSender = kMebibyte / 4,
+                                 .mostUnreadFromOthers = kMebibyte}) {}
+
+    /// Whether the client's requests wait, or it has been dropped.
+    static bool IsHeldOrGone(RawSocket& client) {
+        constexpr Byte kProbe = 11;
+        if (!client.Send(Message(Request::Event, kProbe, wire::Value{}, Byte{0}, wire::IntArray{})) ||
+            !client.Send(Message(wire::link::Operation::Barrier))) {
+            return true;
+        }
+        for (std::optional<Message> message = client.Receive(); message; message = client.Receive()) {
+            if (message->operation == static_cast<Byte>(wire::link::Operation::BarrierReached)) return true;
+            if (Notice{message->operation} == Notice::Event && message->Get<Byte>(1) == kProbe) return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(FloodTest, AMemberWhoIsAwayKeepsItsSeatHoweverManyFloodIt) {
+    const wire::rooms::RoomOptions options{
+        .maxPlayers = 4, .playerTtlMilliseconds = 60'000, .emptyRoomTtlMilliseconds = 180'000};
+    RawSocket away = Seated("away", "table", options);
+    std::vector<RawSocket> flooders;
+    for (const char* name : {"first", "second", "third"}) flooders.push_back(Seated(name, "table", options));
+    away.Send(Message(wire::link::Operation::Away, wire::link::kLongestAbsenceMilliseconds));
+    ASSERT_TRUE(IsServed(away));
+
+    const Message event(Request::Event, Byte{10}, std::string(100'000, 'x'), Byte{1}, wire::IntArray{});
+    // One of them comes back again and again, on a fresh connection each time, and floods from each.
+    std::vector<RawSocket> rejoins;
+    for (int rejoin = 0; rejoin < 24; ++rejoin) {
+        RawSocket& again =
+            rejoins.emplace_back(RawSocket::ConnectedTo(running.Address(), wire::rooms::kPort));
+        again.Send(Hello("first"));
+        again.Send(Enter(wire::rooms::EntryKind::Rejoin, "table"));
+        for (int sent = 0; sent < 12 && again.Send(event); ++sent) {
+        }
+    }
+    // Then all three flood at once for ten seconds.
+    const std::vector<RawSocket*> senders{&rejoins.back(), &flooders[1], &flooders[2]};
+    for (int step = 0; step < 100; ++step) {
+        for (RawSocket* sender : senders) {
+            sender->Send(Message(wire::link::Operation::Ping, std::int64_t{0}));
+            for (int sent = 0; sent < 2 && sender->Send(event); ++sent) {
+            }
+        }
+        running.Advance(0.1);
+    }
+    for (RawSocket* sender : senders) EXPECT_TRUE(IsHeldOrGone(*sender));
+
+    away.Send(Message(wire::link::Operation::Ping, std::int64_t{0}));
+    std::optional<Message> message = away.Receive();
+    for (; message && message->operation != static_cast<Byte>(wire::link::Operation::Pong);
+         message = away.Receive()) {
+        EXPECT_NE(message->operation, static_cast<Byte>(wire::link::Operation::Goodbye));
+    }
+    ASSERT_TRUE(message) << "The member who was away has been dropped";
+    EXPECT_TRUE(IsServed(away));
 }
 
 }  // namespace
