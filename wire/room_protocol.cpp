@@ -36,8 +36,8 @@ RoomOptions RoomOptions::FromTable(const Table& table) {
     const auto isTtl = [](int milliseconds) {
         return milliseconds >= 0 && milliseconds <= kLongestTtlMilliseconds;
     };
-    if (options.maxPlayers < 0 || !isTtl(options.playerTtlMilliseconds) ||
-        !isTtl(options.emptyRoomTtlMilliseconds)) {
+    if (options.maxPlayers < 0 || options.maxPlayers > kMostPlayers ||
+        !isTtl(options.playerTtlMilliseconds) || !isTtl(options.emptyRoomTtlMilliseconds)) {
         throw Error("a room's option is out of range");
     }
     return options;

@@ -15,6 +15,11 @@ inline constexpr int kVersion = 1;
 /// The longest that a room keeps a seat or lives without an active player: far longer than a phone takes
 /// to come back, and short enough that rooms left behind do not pile up.
 inline constexpr int kLongestTtlMilliseconds = 10 * 60 * 1000;
+/// The most seats of a room, and so what a room of no seat limit has: four times what the largest game
+/// takes, and few enough that a room's state always fits one frame.
+inline constexpr int kMostPlayers = 16;
+/// The longest application id, identity, label or room name, in bytes: far beyond any real one.
+inline constexpr size_t kLongestName = 128;
 
 /// From the client.
 enum class Request : Byte {
@@ -94,7 +99,7 @@ inline constexpr int kWholeRoom = 0;
 
 /// How to create a room.
 struct RoomOptions {
-    /// Seats, those of inactive players included; 0 for no limit.
+    /// Seats, those of inactive players included, up to kMostPlayers; 0 for kMostPlayers.
     int maxPlayers = 0;
     /// How long a player who left or dropped keeps the seat.
     int playerTtlMilliseconds = 0;
@@ -107,8 +112,8 @@ struct RoomOptions {
     std::vector<std::string> lobbyKeys;
 
     Table ToTable() const;
-    /// Throws Error for a table of another shape, as do the others below, and for a negative number or a
-    /// time to live past kLongestTtlMilliseconds.
+    /// Throws Error for a table of another shape, as do the others below, and for a negative number, more
+    /// seats than kMostPlayers or a time to live past kLongestTtlMilliseconds.
     static RoomOptions FromTable(const Table& table);
 };
 

@@ -32,6 +32,7 @@ public:
     void Dismiss(wire::link::GoodbyeReason /*reason*/) override { dismissed = true; }
     const std::string& Address() const override { return address_; }
     void ChargeTo(const std::string& /*payer*/) override {}
+    void AlsoChargeTo(const std::string& /*payer*/, const services::Allowance& /*allowance*/) override {}
 
     bool dismissed = false;
 

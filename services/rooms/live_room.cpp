@@ -74,7 +74,7 @@ std::optional<Failure> LiveRoom::JoinObstacle(const std::string& identity) const
 }
 
 bool LiveRoom::IsFull() const {
-    return state_.maxPlayers > 0 && std::ssize(seats_) >= state_.maxPlayers;
+    return std::ssize(seats_) >= (state_.maxPlayers > 0 ? state_.maxPlayers : wire::rooms::kMostPlayers);
 }
 
 int LiveRoom::ActorOf(const std::string& identity) const {
@@ -89,20 +89,40 @@ Connection* LiveRoom::ConnectionOf(int actor) const {
     return seat == seats_.end() ? nullptr : seat->second.client;
 }
 
+int LiveRoom::PlaceOf(int actor) const {
+    const auto seat = seats_.find(actor);
+    return seat == seats_.end() ? -1 : seat->second.place;
+}
+
 int LiveRoom::Enter(Connection& client, const std::string& identity) {
-    int actor = ActorOf(identity);
-    if (actor == 0) actor = ++lastActor_;
-    seats_[actor] = {identity, &client};
-    wire::rooms::Player& player = state_.players[actor];
+    const int known = ActorOf(identity);
+    const int actor = known != 0 ? known : lastActor_ + 1;
+    // The answer is made first, so that an entry that cannot be told leaves the room as it was.
+    wire::rooms::Room entered = state_;
+    wire::rooms::Player& player = entered.players[actor];
     player.actor = actor;
     player.inactive = false;
-    if (std::exchange(emptySince_, std::nullopt) || state_.masterActor == 0) state_.masterActor = actor;
+    if (emptySince_ || entered.masterActor == 0) entered.masterActor = actor;
+    const wire::Bytes answer = wire::EncodeFrame(Message(Notice::Entered, actor, entered.ToTable()));
 
-    client.Send(Message(Notice::Entered, actor, state_.ToTable()));
+    state_ = std::move(entered);
+    lastActor_ = std::max(lastActor_, actor);
+    emptySince_.reset();
+    const int place = known != 0 ? seats_.at(known).place : FreePlace();
+    seats_[actor] = {.identity = identity, .client = &client, .place = place};
+    client.SendFrame(answer);
     for (const auto& [key, frame] : objects_) client.SendFrame(frame);
-    Broadcast(Message(Notice::PlayerEntered, player.ToTable()), actor);
+    Broadcast(Message(Notice::PlayerEntered, state_.players.at(actor).ToTable()), actor);
     if (onChanged_) onChanged_();
     return actor;
+}
+
+int LiveRoom::FreePlace() const {
+    std::vector<bool> taken(seats_.size() + 1);
+    for (const auto& [actor, seat] : seats_) {
+        if (seat.place < std::ssize(taken)) taken[seat.place] = true;
+    }
+    return static_cast<int>(std::ranges::find(taken, false) - taken.begin());
 }
 
 void LiveRoom::Leave(int actor, bool keepSeat) {

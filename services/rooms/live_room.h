@@ -20,6 +20,7 @@ public:
     LiveRoom(std::string name, std::string creator, wire::rooms::RoomOptions options, const Clock& clock,
              std::function<void()> onChanged = {});
 
+    const std::string& Name() const { return state_.name; }
     /// The identity of the client that made it.
     const std::string& Creator() const { return creator_; }
     /// Since when it has had no active player, if it has none.
@@ -40,9 +41,13 @@ public:
     int ActorOf(const std::string& identity) const;
     /// Null for an inactive or unknown actor.
     Connection* ConnectionOf(int actor) const;
+    /// Which of the room's places, from 0, that actor's seat is: a seat that is freed leaves its place to
+    /// the next newcomer. -1 for an unknown actor.
+    int PlaceOf(int actor) const;
     int MasterActor() const { return state_.masterActor; }
 
-    /// Seats a client: as its inactive actor if it has one, or else as a new one. Returns the actor.
+    /// Seats a client: as its inactive actor if it has one, or else as a new one. Returns the actor. Throws
+    /// wire::Error, and keeps nothing of the entry, where the room cannot be described to it.
     int Enter(Connection& client, const std::string& identity);
     void Leave(int actor, bool keepSeat);
 
@@ -59,12 +64,15 @@ private:
     struct Seat {
         std::string identity;
         Connection* client = nullptr;
+        int place = 0;
         /// While inactive.
         Clock::Duration keptUntil{};
     };
     /// An object's owner and its number among that owner's.
     using ObjectKey = std::pair<int, int>;
 
+    /// The lowest place that no seat takes.
+    int FreePlace() const;
     wire::Table& PropertiesOf(int actor, int target);
     void SetProperties(int actor, int target, const wire::Table& properties);
     void SetMaster(int actor);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
 namespace services {
 namespace {
 
@@ -37,6 +39,11 @@ const char* Explain(Failure failure) {
 void RefuseEntry(Connection& client, const Message& request, Failure failure) {
     client.Send(
         Message(Notice::EntryRefused, request.Get<Byte>(0), static_cast<int>(failure), Explain(failure)));
+}
+
+/// A name that a client chooses is kept for as long as what it names, so it is bounded where it comes in.
+void CheckName(const std::string& name) {
+    if (name.size() > wire::rooms::kLongestName) throw wire::Error("a name is too long");
 }
 
 const char* NameOf(EntryKind kind) {
@@ -235,30 +242,46 @@ void RoomService::Reindex(Hosted& hosted) {
     }
 
     Owned& owned = hosted.owner->second;
+    Holding& holding = holdings_[hosted.holder];
     if (room.EmptySince()) {
         if (!hosted.emptyOrder) {
             hosted.emptyOrder = ++lastEmptyOrder_;
-            emptyRooms_.emplace(*hosted.emptyOrder, &hosted);
+            holding.empty.emplace(*hosted.emptyOrder, &hosted);
             owned.empty.emplace(*hosted.emptyOrder, &hosted);
         }
         // Nobody can write to it, so it only shrinks from now on, as its seats run out.
-        emptyRoomBytes_ -= std::exchange(hosted.chargedBytes, kEmptyRoomOverheadBytes + room.HeldBytes());
-        emptyRoomBytes_ += hosted.chargedBytes;
+        ChargeEmptyRoom(hosted, kEmptyRoomOverheadBytes + room.HeldBytes());
         KeepEmptyRoomsWithinBudget(hosted);
     } else if (const auto emptyOrder = std::exchange(hosted.emptyOrder, std::nullopt)) {
-        emptyRooms_.erase(*emptyOrder);
+        ChargeEmptyRoom(hosted, 0);
+        holding.empty.erase(*emptyOrder);
         owned.empty.erase(*emptyOrder);
-        emptyRoomBytes_ -= std::exchange(hosted.chargedBytes, 0);
     }
+    if (holding.empty.empty()) holdings_.erase(hosted.holder);
+}
+
+void RoomService::ChargeEmptyRoom(Hosted& hosted, size_t bytes) {
+    Holding& holding = holdings_[hosted.holder];
+    holders_.erase({holding.bytes, hosted.holder});
+    holding.bytes += bytes - hosted.chargedBytes;
+    emptyRoomBytes_ += bytes - std::exchange(hosted.chargedBytes, bytes);
+    if (holding.bytes > 0) holders_.emplace(holding.bytes, hosted.holder);
 }
 
 void RoomService::KeepEmptyRoomsWithinBudget(const Hosted& spared) {
-    // The room that has just become empty may be inside a call that goes on with it.
+    // A client that keeps many rooms empty pushes out its own before anybody else's. The room that has just
+    // become empty may be inside a call that goes on with it.
     while (emptyRoomBytes_ > limits_.mostEmptyRoomBytes) {
-        auto oldest = emptyRooms_.begin();
-        if (oldest->second == &spared) ++oldest;
-        if (oldest == emptyRooms_.end()) return;
-        Forget(*oldest->second);
+        Hosted* leaving = nullptr;
+        for (auto holder = holders_.rbegin(); holder != holders_.rend() && !leaving; ++holder) {
+            for (const auto& [order, hosted] : holdings_.at(holder->second).empty) {
+                if (hosted == &spared) continue;
+                leaving = hosted;
+                break;
+            }
+        }
+        if (!leaving) return;
+        Forget(*leaving);
     }
 }
 
@@ -268,9 +291,11 @@ void RoomService::Forget(Hosted& hosted) {
     if (hosted.joinable) joinable_.erase(hosted.self->first);
     const Owners::iterator owner = hosted.owner;
     if (hosted.emptyOrder) {
-        emptyRooms_.erase(*hosted.emptyOrder);
+        ChargeEmptyRoom(hosted, 0);
         owner->second.empty.erase(*hosted.emptyOrder);
-        emptyRoomBytes_ -= hosted.chargedBytes;
+        const auto holding = holdings_.find(hosted.holder);
+        holding->second.empty.erase(*hosted.emptyOrder);
+        if (holding->second.empty.empty()) holdings_.erase(holding);
     }
     if (--owner->second.live == 0) owners_.erase(owner);
     rooms_.erase(hosted.self);
@@ -278,6 +303,9 @@ void RoomService::Forget(Hosted& hosted) {
 
 void RoomService::Greet(Connection& client, const Message& hello) {
     Session session{&client, hello.Get<std::string>(1), hello.Get<std::string>(2), hello.Get<std::string>(3)};
+    CheckName(session.applicationId);
+    CheckName(session.identity);
+    CheckName(session.label);
     const bool usable = hello.Get<int>(0) == wire::rooms::kVersion && !session.applicationId.empty() &&
                         !session.identity.empty();
     if (!usable || !sessions_.emplace(&client, std::move(session)).second) return client.Dismiss();
@@ -298,6 +326,7 @@ std::optional<Failure> RoomService::Enter(Session& session, EntryKind kind, cons
                                           const Table& details) {
     if (session.room) return Failure::AlreadyInside;
     if (kind == EntryKind::Random) return EnterRandom(session, details);
+    CheckName(name);
 
     const RoomKey key{session.applicationId, name};
     auto found = rooms_.find(key);
@@ -306,12 +335,23 @@ std::optional<Failure> RoomService::Enter(Session& session, EntryKind kind, cons
             return Failure::NoSuchRoom;
         // A room that would be refused takes no other's place: it is made, and so checked, first.
         wire::rooms::RoomOptions options = wire::rooms::RoomOptions::FromTable(details);
-        found = rooms_.try_emplace(key, *this, name, session.identity, std::move(options)).first;
+        found = rooms_
+                    .try_emplace(key, *this, name, session.identity, session.client->Address(),
+                                 std::move(options))
+                    .first;
         if (!MakeRoomFor(session)) {
             rooms_.erase(found);
             return Failure::Unavailable;
         }
         Register(found);
+        // Nobody else can be in it yet, so a creator who cannot be seated takes it away again.
+        try {
+            Seat(session, found->second.room);
+        } catch (const wire::Error&) {
+            Forget(found->second);
+            throw;
+        }
+        return std::nullopt;
     } else if (kind == EntryKind::Create) {
         return Failure::NameTaken;
     }
@@ -345,10 +385,20 @@ std::optional<Failure> RoomService::Rejoin(Session& session, LiveRoom& room) {
 void RoomService::Seat(Session& session, LiveRoom& room) {
     session.actor = room.Enter(*session.client, session.identity);
     session.room = &room;
+    session.client->AlsoChargeTo(PlacePayer(session, room), limits_.placeAllowance);
+}
+
+std::string RoomService::PlacePayer(const Session& session, const LiveRoom& room) const {
+    // By the room's serial, so that a room made again under an old name starts afresh.
+    const Hosted& hosted = rooms_.at({session.applicationId, room.Name()});
+    return fmt::format("place {} {}", hosted.serial, room.PlaceOf(session.actor));
 }
 
 void RoomService::Leave(Session& session, bool keepSeat) {
-    if (LiveRoom* room = std::exchange(session.room, nullptr)) room->Leave(session.actor, keepSeat);
+    LiveRoom* room = std::exchange(session.room, nullptr);
+    if (!room) return;
+    room->Leave(session.actor, keepSeat);
+    session.client->AlsoChargeTo({}, {});
 }
 
 void RoomService::Expel(LiveRoom& room, int actor, bool keepSeat) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -59,13 +60,27 @@ private:
         std::map<std::uint64_t, Hosted*> empty;
     };
     using Owners = std::map<CreatorKey, Owned>;
+    /// The empty rooms that the clients of one address have made, the longest empty first, and what they
+    /// count together towards the budget of the empty rooms.
+    struct Holding {
+        size_t bytes = 0;
+        std::map<std::uint64_t, Hosted*> empty;
+    };
+    using Holdings = std::map<std::string, Holding>;
     /// A room, and where it stands in the indexes that spare the service from going through every room.
     struct Hosted {
-        Hosted(RoomService& service, std::string name, std::string creator, wire::rooms::RoomOptions options)
+        Hosted(RoomService& service, std::string name, std::string creator, std::string holder,
+               wire::rooms::RoomOptions options)
             : room(std::move(name), std::move(creator), std::move(options), service.clock_,
-                   [&service, this] { service.Reindex(*this); }) {}
+                   [&service, this] { service.Reindex(*this); }),
+              holder(std::move(holder)) {}
+        // The room's hook holds its address, so it is neither copied nor moved.
+        Hosted(const Hosted&) = delete;
+        Hosted& operator=(const Hosted&) = delete;
 
         LiveRoom room;
+        /// The address of the client that made it, which its emptiness is charged to.
+        const std::string holder;
         Rooms::iterator self;
         Owners::iterator owner;
         /// 0 until it has been made room for.
@@ -90,7 +105,10 @@ private:
     void Register(Rooms::iterator made);
     /// Brings a room's places in the indexes up to date with its state.
     void Reindex(Hosted& hosted);
-    /// Lets the rooms that have been empty longest make way until the empty ones are within their budget.
+    /// Sets what an empty room counts towards the budget, for it and its holder.
+    void ChargeEmptyRoom(Hosted& hosted, size_t bytes);
+    /// Lets the rooms of those that hold the most make way, the longest empty of each first, until the empty
+    /// ones are within their budget.
     void KeepEmptyRoomsWithinBudget(const Hosted& spared);
     /// Removes a room that nobody is in.
     void Forget(Hosted& hosted);
@@ -100,6 +118,8 @@ private:
     std::optional<wire::rooms::Failure> EnterRandom(Session& session, const wire::Table& expected);
     std::optional<wire::rooms::Failure> Rejoin(Session& session, LiveRoom& room);
     void Seat(Session& session, LiveRoom& room);
+    /// The name under which the members who sit in that actor's place share an allowance.
+    std::string PlacePayer(const Session& session, const LiveRoom& room) const;
     void Leave(Session& session, bool keepSeat);
     /// Takes an active player out of a room and ends that player's connection.
     void Expel(LiveRoom& room, int actor, bool keepSeat);
@@ -113,8 +133,9 @@ private:
     /// The rooms that a random join may find: visible, open, not full, and not empty.
     std::map<RoomKey, Hosted*> joinable_;
     Owners owners_;
-    /// Those that nobody is in, by emptyOrder, and what they count together.
-    std::map<std::uint64_t, Hosted*> emptyRooms_;
+    /// The rooms that nobody is in, by the address that made them, and those addresses by what they hold.
+    Holdings holdings_;
+    std::set<std::pair<size_t, std::string>> holders_;
     std::uint64_t lastEmptyOrder_ = 0;
     size_t emptyRoomBytes_ = 0;
     std::unordered_map<std::string, Misses> misses_;

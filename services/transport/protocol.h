@@ -4,6 +4,7 @@
 
 #include "services/common/clock.h"
 #include "services/common/service.h"
+#include "services/transport/transport_limits.h"
 #include "wire/frame.h"
 #include "wire/link_protocol.h"
 
@@ -19,9 +20,13 @@ public:
     /// The client's IP address, as text; empty where there is none.
     virtual const std::string& Address() const = 0;
     /// Names whom what this client's requests send to the others is charged to, so that all the connections
-    /// that a protocol gives one name, now and for a while after, share one allowance. Until then each
-    /// connection is charged on its own.
+    /// that a protocol gives one name, now and for a while after, share one allowance, the transport's. Until
+    /// then each connection is charged on its own.
     virtual void ChargeTo(const std::string& payer) = 0;
+    /// Charges what this client's requests send to the others to a second payer as well, with an allowance
+    /// of its own, until another is named; an empty name ends it. A payer so named outlives its connections
+    /// until its allowance is whole again, whoever uses it next.
+    virtual void AlsoChargeTo(const std::string& payer, const Allowance& allowance) = 0;
 
     void Send(const wire::Message& message) { SendFrame(wire::EncodeFrame(message)); }
 

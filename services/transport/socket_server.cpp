@@ -88,7 +88,9 @@ private:
             const std::lock_guard lock(mutex_);
             auto stream = std::make_unique<SocketStream>(std::move(socket));
             tcp::socket& owned = stream->socket;
-            AwaitBytes(owned, board_.Add(std::move(stream)));
+            // A connection that is refused is closed already, its socket with it.
+            if (const std::weak_ptr<Switchboard::Line> line = board_.Add(std::move(stream)); !line.expired())
+                AwaitBytes(owned, line);
             AwaitClient();
         });
     }

@@ -17,35 +17,41 @@ constexpr milliseconds kSilenceLimit{wire::link::kSilenceLimitMilliseconds};
 constexpr size_t kReadBytes = 16 * 1024;
 /// After this many reads the other clients get their turn.
 constexpr int kMostReadsInARow = 16;
+/// The idle payers looked at in one tick.
+constexpr size_t kMostIdlePayersLookedAt = 64;
 
 }  // namespace
 
 /// Whom what some connections send to the others is charged to.
 struct Switchboard::Payer {
-    Payer(const Switchboard& board, std::uint64_t id)
-        : id(id),
-          credit(static_cast<double>(board.limits_.relayBurstBytes)),
-          creditTime(board.clock_.Now()) {}
+    Payer(const Clock& clock, const Allowance& allowance)
+        : allowance(allowance), credit(static_cast<double>(allowance.burstBytes)), creditTime(clock.Now()) {}
 
     /// Brings the credit up to the present, and says whether it is whole again.
-    bool Refresh(const Switchboard& board) {
-        const Clock::Duration now = board.clock_.Now();
+    bool Refresh(const Clock& clock) {
+        const Clock::Duration now = clock.Now();
         const double seconds = std::chrono::duration<double>(now - creditTime).count();
-        const auto burst = static_cast<double>(board.limits_.relayBurstBytes);
-        credit = std::min(burst, credit + seconds * static_cast<double>(board.limits_.relayBytesPerSecond));
+        const auto burst = static_cast<double>(allowance.burstBytes);
+        credit = std::min(burst, credit + seconds * static_cast<double>(allowance.bytesPerSecond));
         creditTime = now;
         return credit >= burst;
     }
-    /// Whether a client still has not read what it sent there.
-    bool Clogs();
 
-    const std::uint64_t id;
+    /// Takes bytes sent to others from what it may send, and holds it for as long as it is past that.
+    void Charge(const Clock& clock, size_t bytes) {
+        Refresh(clock);
+        credit -= static_cast<double>(bytes);
+        if (credit >= 0) return;
+        const double perSecond = std::max(1.0, static_cast<double>(allowance.bytesPerSecond));
+        heldUntil = std::max(heldUntil, creditTime + std::chrono::duration_cast<Clock::Duration>(
+                                                         std::chrono::duration<double>(-credit / perSecond)));
+    }
+
+    const Allowance allowance;
     /// Bytes that it may yet send to others at once, as of creditTime.
     double credit;
     Clock::Duration creditTime;
     Clock::Duration heldUntil{};
-    /// Clients that have not read what it sent them, and for which it waits.
-    std::vector<std::weak_ptr<Line>> clogged;
 };
 
 class Switchboard::Line final : public Connection, public std::enable_shared_from_this<Line> {
@@ -57,21 +63,19 @@ public:
         std::optional<Fault::Kind> fault;
     };
 
-    Line(Switchboard& board, std::unique_ptr<Stream> stream)
+    Line(Switchboard& board, std::unique_ptr<Stream> stream, std::string address)
         : stream(std::move(stream)),
           deadline(board.clock_.Now() + kSilenceLimit),
-          address_(this->stream->Address()),
+          address_(std::move(address)),
           board_(board),
-          payer_(board.NewPayer()) {}
+          payer_(board.NewPayer(board.limits_.relay)) {}
 
     void SendFrame(const wire::Bytes& frame) override {
         if (closed) return;
-        // What a client's request sends to the others is that client's to answer for, not theirs.
-        if (board_.serving_ && board_.serving_ != this) {
-            board_.serving_->Charge(frame.size());
-            if (const std::shared_ptr<Payer>& sender = board_.serving_->payer_)
-                CountUnread(*sender, frame.size());
-        }
+        // What a client's requests send to the others is that client's to answer for, not theirs.
+        if (board_.serving_ && board_.serving_ != this) board_.serving_->Charge(frame.size());
+        // The others' allowances keep what they can send a client far below this while it is away, so only
+        // one that does not read for much longer gets here: it is dropped for its own silence.
         const size_t most = board_.limits_.mostUnsentBytes;
         if (unsent_.size() > most && !Write() && unsent_.size() > most) return Close();
         if (!std::exchange(listedForWriting, true)) board_.writing_.push_back(shared_from_this());
@@ -83,52 +87,44 @@ public:
     const std::string& Address() const override { return address_; }
 
     void ChargeTo(const std::string& name) override {
-        std::shared_ptr<Payer>& payer = board_.payers_[name];
-        if (!payer) payer = board_.NewPayer();
+        const std::shared_ptr<Payer> payer = board_.PayerNamed(name, board_.limits_.relay);
         if (payer == payer_) return;
         // What this connection owes already goes with it.
-        payer->Refresh(board_);
-        payer_->Refresh(board_);
+        payer->Refresh(board_.clock_);
+        payer_->Refresh(board_.clock_);
         payer->credit = std::min(payer->credit, payer_->credit);
         payer->heldUntil = std::max(payer->heldUntil, payer_->heldUntil);
-        std::ranges::move(payer_->clogged, std::back_inserter(payer->clogged));
+        if (!payerName_.empty()) board_.idlePayers_.push_back(payerName_);
         payer_ = payer;
         payerName_ = name;
     }
 
-    /// Takes bytes sent to others from what its payer may send, and holds its payer while it is past that.
+    void AlsoChargeTo(const std::string& name, const Allowance& allowance) override {
+        if (name == alsoName_ || closed) return;
+        if (!alsoName_.empty()) board_.idlePayers_.push_back(std::exchange(alsoName_, {}));
+        also_.reset();
+        if (name.empty()) return;
+        also_ = board_.PayerNamed(name, allowance);
+        alsoName_ = name;
+    }
+
     void Charge(size_t bytes) {
-        if (!payer_) return;
-        payer_->Refresh(board_);
-        payer_->credit -= static_cast<double>(bytes);
-        if (payer_->credit < 0) {
-            const double perSecond = static_cast<double>(board_.limits_.relayBytesPerSecond);
-            payer_->heldUntil = std::max(
-                payer_->heldUntil,
-                payer_->creditTime + std::chrono::duration_cast<Clock::Duration>(
-                                         std::chrono::duration<double>(-payer_->credit / perSecond)));
-        }
+        if (payer_) payer_->Charge(board_.clock_, bytes);
+        if (also_) also_->Charge(board_.clock_, bytes);
     }
 
-    bool IsHeld() {
+    bool IsHeld() const {
         const Clock::Duration now = board_.clock_.Now();
-        if (heldUntil > now) return true;
-        if (!payer_) return false;
-        return payer_->heldUntil > now || payer_->Clogs();
+        return heldUntil > now || (payer_ && payer_->heldUntil > now) || (also_ && also_->heldUntil > now);
     }
 
-    /// Whether that payer has sent this client more than it may while it reads none of it.
-    bool IsCloggedBy(const Payer& payer) const {
-        const auto unread = unreadFrom_.find(payer.id);
-        return !closed && unread != unreadFrom_.end() &&
-               (unread->second > board_.limits_.mostUnreadFromOneSender ||
-                unreadFromOthers_ > board_.limits_.mostUnreadFromOthers);
-    }
-
-    /// Forgets its payer once it is closed; the name, which the payer may outlive, is left.
-    std::string ReleasePayer() {
+    /// Forgets its payers once it is closed, and lists the names, which the payers may outlive, as idle.
+    void ReleasePayers() {
         payer_.reset();
-        return std::move(payerName_);
+        also_.reset();
+        for (std::string* name : {&payerName_, &alsoName_}) {
+            if (!name->empty()) board_.idlePayers_.push_back(std::move(*name));
+        }
     }
 
     void Dismiss(GoodbyeReason reason) override {
@@ -144,11 +140,7 @@ public:
     /// True when nothing is left to write.
     bool Write() {
         if (!unsent_.empty()) unsent_.erase(unsent_.begin(), unsent_.begin() + stream->Write(unsent_));
-        if (!unsent_.empty()) return false;
-        // It reads what it is sent, so nobody need wait for it.
-        unreadFrom_.clear();
-        unreadFromOthers_ = 0;
-        return true;
+        return unsent_.empty();
     }
 
     std::unique_ptr<Stream> stream;
@@ -166,34 +158,15 @@ public:
     bool closed = false;
 
 private:
-    void CountUnread(Payer& sender, size_t bytes) {
-        unreadFrom_[sender.id] += bytes;
-        unreadFromOthers_ += bytes;
-        if (!IsCloggedBy(sender)) return;
-        const bool listed = std::ranges::any_of(sender.clogged, [this](const std::weak_ptr<Line>& receiver) {
-            return receiver.lock().get() == this;
-        });
-        if (!listed) sender.clogged.push_back(weak_from_this());
-    }
-
     const std::string address_;
     Switchboard& board_;
     wire::Bytes unsent_;
     std::shared_ptr<Payer> payer_;
     /// Empty while the connection is its own payer.
     std::string payerName_;
-    /// What the others' requests have sent it since it last had nothing left to write, by payer.
-    std::unordered_map<std::uint64_t, size_t> unreadFrom_;
-    size_t unreadFromOthers_ = 0;
+    std::shared_ptr<Payer> also_;
+    std::string alsoName_;
 };
-
-bool Switchboard::Payer::Clogs() {
-    std::erase_if(clogged, [this](const std::weak_ptr<Line>& receiver) {
-        const std::shared_ptr<Line> line = receiver.lock();
-        return !line || !line->IsCloggedBy(*this);
-    });
-    return !clogged.empty();
-}
 
 Switchboard::Switchboard(std::unique_ptr<Protocol> protocol, const Clock& clock, Journal& journal,
                          Faults& faults, const TransportLimits& limits)
@@ -201,12 +174,31 @@ Switchboard::Switchboard(std::unique_ptr<Protocol> protocol, const Clock& clock,
 
 Switchboard::~Switchboard() = default;
 
-std::shared_ptr<Switchboard::Payer> Switchboard::NewPayer() {
-    return std::make_shared<Payer>(*this, ++payerCount_);
+std::shared_ptr<Switchboard::Payer> Switchboard::NewPayer(const Allowance& allowance) {
+    return std::make_shared<Payer>(clock_, allowance);
+}
+
+std::shared_ptr<Switchboard::Payer> Switchboard::PayerNamed(const std::string& name,
+                                                            const Allowance& allowance) {
+    std::shared_ptr<Payer>& payer = payers_[name];
+    if (!payer) payer = NewPayer(allowance);
+    return payer;
 }
 
 std::weak_ptr<Switchboard::Line> Switchboard::Add(std::unique_ptr<Stream> stream) {
-    const std::shared_ptr<Line>& line = lines_.emplace_back(std::make_shared<Line>(*this, std::move(stream)));
+    std::string address = stream->Address();
+    if (!address.empty()) {
+        int& connections = connectionsOf_[address];
+        if (connections >= limits_.mostConnectionsPerAddress) {
+            // Told at once, in the little that the system takes without waiting, and forgotten.
+            stream->Write(wire::EncodeFrame(
+                Message(Operation::Goodbye, static_cast<wire::Byte>(GoodbyeReason::Dismissed))));
+            return {};
+        }
+        ++connections;
+    }
+    const std::shared_ptr<Line>& line =
+        lines_.emplace_back(std::make_shared<Line>(*this, std::move(stream), std::move(address)));
     line->self = std::prev(lines_.end());
     line->serial = ++lastSerial_;
     line->deadlineChecked = line->deadline;
@@ -223,11 +215,14 @@ void Switchboard::OnReadable(Line& line) {
 
 void Switchboard::Tick() {
     RunTimers();
+    ReadOn();
+    if (barrierPending_) return CatchUp();
     Finish();
 }
 
 void Switchboard::CatchUp() {
     for (const auto& line : std::vector(lines_.begin(), lines_.end())) Read(*line);
+    while (!unreadLines_.empty()) ReadOn();
     RunTimers();
     for (const auto& line : lines_) {
         for (; line->barriers > 0; --line->barriers) line->Send(Message(Operation::BarrierReached));
@@ -244,22 +239,46 @@ void Switchboard::Cut(const std::string& player) {
     Finish();
 }
 
+void Switchboard::ReadOn() {
+    // Reading one line may close another, which RemoveClosed then takes out of unreadLines_.
+    std::vector<std::weak_ptr<Line>> unread;
+    for (const auto& [serial, line] : unreadLines_) unread.push_back(line->weak_from_this());
+    for (const auto& weak : unread) {
+        if (const std::shared_ptr<Line> line = weak.lock(); line && !line->closed) Read(*line);
+    }
+}
+
 void Switchboard::Read(Line& line) {
     std::array<std::uint8_t, kReadBytes> buffer;
+    int taken = 0;
+    int reads = 0;
     try {
-        for (int reads = 0; reads < kMostReadsInARow && !line.closed; ++reads) {
-            const std::optional<size_t> count = line.stream->Read(buffer);
-            if (!count) line.Close();
-            if (!count || *count == 0) break;
-            line.decoder.Feed({buffer.data(), *count});
-            while (!line.closed) {
-                std::optional<Message> message = line.decoder.Next();
-                if (!message) break;
-                OnMessage(line, std::move(*message));
+        // Only so much a turn, so that however much one client sends, the others wait for little of it.
+        while (!line.closed && taken < limits_.mostMessagesPerTurn) {
+            std::optional<Message> message = line.decoder.Next();
+            if (!message) {
+                if (reads == kMostReadsInARow) break;
+                ++reads;
+                const std::optional<size_t> count = line.stream->Read(buffer);
+                if (!count) line.Close();
+                if (!count || *count == 0) {
+                    reads = 0;
+                    break;
+                }
+                line.decoder.Feed({buffer.data(), *count});
+                continue;
             }
+            ++taken;
+            OnMessage(line, std::move(*message));
         }
     } catch (const wire::Error&) {
         line.Dismiss(GoodbyeReason::Malformed);
+    }
+    const bool more = !line.closed && (taken == limits_.mostMessagesPerTurn || reads == kMostReadsInARow);
+    if (more) {
+        unreadLines_.emplace(line.serial, &line);
+    } else {
+        unreadLines_.erase(line.serial);
     }
     RemoveClosed();
 }
@@ -367,17 +386,19 @@ void Switchboard::RunTimers() {
 }
 
 void Switchboard::ForgetIdlePayers() {
-    while (!idlePayers_.empty()) {
+    // A few at each tick, so that a tick costs little however many have gone.
+    for (size_t looked = 0, most = std::min(idlePayers_.size(), kMostIdlePayersLookedAt); looked < most;
+         ++looked) {
         std::string name = std::move(idlePayers_.front());
         idlePayers_.pop_front();
         // One that someone uses again is listed again when they are gone.
         const auto payer = payers_.find(name);
         if (payer == payers_.end() || payer->second.use_count() > 1) continue;
-        if (!payer->second->Refresh(*this) || payer->second->Clogs()) {
+        if (payer->second->Refresh(clock_)) {
+            payers_.erase(payer);
+        } else {
             idlePayers_.push_back(std::move(name));
-            return;
         }
-        payers_.erase(payer);
     }
 }
 
@@ -393,11 +414,19 @@ void Switchboard::RemoveClosed() {
     while (!closed_.empty()) {
         const std::shared_ptr<Line> line = std::move(closed_.front());
         closed_.pop_front();
+        // What its leaving makes the others hear is charged to it, as its requests would be.
+        Line* const serving = std::exchange(serving_, line.get());
         protocol_->OnClosed(*line);
+        serving_ = serving;
         waitingLines_.erase(line->serial);
+        unreadLines_.erase(line->serial);
         deadlines_.erase({line->deadlineChecked, line->serial});
         lines_.erase(line->self);
-        if (std::string payer = line->ReleasePayer(); !payer.empty()) idlePayers_.push_back(std::move(payer));
+        line->ReleasePayers();
+        if (!line->Address().empty()) {
+            const auto connections = connectionsOf_.find(line->Address());
+            if (--connections->second == 0) connectionsOf_.erase(connections);
+        }
         // Kept until Finish, because callers up the stack still hold it.
         if (!std::exchange(line->listedForWriting, true)) writing_.push_back(line);
     }

@@ -40,23 +40,30 @@ public:
                 const TransportLimits& limits = {});
     ~Switchboard();
 
-    /// The result expires when the connection has been closed.
+    /// The result expires when the connection has been closed, and is empty for a connection from an address
+    /// that has its most already, which is told goodbye and closed at once.
     std::weak_ptr<Line> Add(std::unique_ptr<Stream> stream);
-    /// Serves what that client has sent.
+    /// Serves that client's turn: a bounded part of what it has sent.
     void OnReadable(Line& line);
-    /// Does what the clock has made due, and goes on with writes that could not finish.
+    /// Does what the clock has made due, gives a turn to each client with more to serve, and goes on with
+    /// writes that could not finish.
     void Tick();
-    /// Serves what every client has sent, and ticks.
+    /// Serves all that every client has sent, turn by turn, and ticks.
     void CatchUp();
     void Cut(const std::string& player);
 
 private:
     struct Payer;
 
-    std::shared_ptr<Payer> NewPayer();
+    std::shared_ptr<Payer> NewPayer(const Allowance& allowance);
+    /// The named payer, made if it is new.
+    std::shared_ptr<Payer> PayerNamed(const std::string& name, const Allowance& allowance);
     /// Forgets the payers that no connection uses, once they could send a whole burst again.
     void ForgetIdlePayers();
+    /// Takes what the client has sent, up to a turn's worth, and serves what is due of it.
     void Read(Line& line);
+    /// Gives another turn to each client that had more than its last turn took.
+    void ReadOn();
     void OnMessage(Line& line, wire::Message message);
     void OnRequest(Line& line, wire::Message request);
     void ServeDue(Line& line);
@@ -80,8 +87,12 @@ private:
     /// Each line by a time at which its deadline is looked at again, which is never later than the deadline,
     /// and then by its serial, so that lines that fall silent together are dropped in the order they came.
     std::map<std::pair<Clock::Duration, std::uint64_t>, Line*> deadlines_;
+    /// The lines that have more to read than their last turn took, in the order in which they connected.
+    std::map<std::uint64_t, Line*> unreadLines_;
     /// Lines that have something to write.
     std::vector<std::shared_ptr<Line>> writing_;
+    /// The open connections of each address.
+    std::unordered_map<std::string, int> connectionsOf_;
     /// Lines that are closed, of which the protocol has yet to hear.
     std::deque<std::shared_ptr<Line>> closed_;
     bool barrierPending_ = false;
@@ -91,7 +102,6 @@ private:
     std::unordered_map<std::string, std::shared_ptr<Payer>> payers_;
     /// Named payers whose connection has closed, oldest first.
     std::deque<std::string> idlePayers_;
-    std::uint64_t payerCount_ = 0;
 };
 
 }  // namespace services

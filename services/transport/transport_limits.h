@@ -4,23 +4,29 @@
 
 namespace services {
 
+/// What a payer may put on the other clients' queues: a burst, and then so much a second.
+struct Allowance {
+    std::size_t burstBytes = 0;
+    std::size_t bytesPerSecond = 0;
+};
+
 /// What one client of a socket service may cost the others. The defaults lie far above the traffic of any
-/// game, so that only a client that floods on purpose meets them.
+/// game, so that only a client that floods on purpose meets them; docs/protocols/link.md has the reasons.
 struct TransportLimits {
-    /// What may wait to be written to one client before it is dropped. The others' sending is limited
-    /// below, so only a client that is sent far more than this, and reads none of it, comes near it.
+    /// What may wait to be written to one client before it is dropped. What the others may send it is
+    /// limited by their allowances, so only a client that reads nothing for far longer than an absence
+    /// comes near it.
     std::size_t mostUnsentBytes = 16 * 1024 * 1024;
-    /// What one client's requests may put on the other clients' queues: a burst, and then so much a second.
-    /// A client past it is held: its further requests wait until it is back within it.
-    std::size_t relayBurstBytes = 1024 * 1024;
-    std::size_t relayBytesPerSecond = 64 * 1024;
+    /// What one client's requests may put on the other clients' queues, shared by all the connections
+    /// that a protocol gives one payer. A client past it, or past the allowance of any other payer that
+    /// the protocol names for it, is held: its further requests wait until it is back within.
+    Allowance relay{.burstBytes = 1024 * 1024, .bytesPerSecond = 64 * 1024};
     /// The requests that may wait behind a hold; one more drops the client.
     std::size_t mostHeldRequests = 32;
-    /// What may wait for a client that does not read, while the others go on: from any one sender, and from
-    /// all of them. A sender past either is held until that client has read all that waits for it, or is
-    /// gone, so that a client who is away is dropped for its own silence and never for what others sent.
-    std::size_t mostUnreadFromOneSender = 1024 * 1024;
-    std::size_t mostUnreadFromOthers = 4 * 1024 * 1024;
+    /// The messages taken from one client at one turn before the others get theirs.
+    int mostMessagesPerTurn = 64;
+    /// Connections from one IP address at once. A further one is told goodbye and closed.
+    int mostConnectionsPerAddress = 64;
 };
 
 }  // namespace services

@@ -18,8 +18,17 @@ namespace support {
 /// A blocking TCP socket that can say anything, for playing a faulty client or server.
 class RawSocket {
 public:
-    static RawSocket ConnectedTo(const std::string& address, int port) {
+    /// From `from`, an address of this machine, where one is given, and with a receive window of so many
+    /// bytes where one is given.
+    static RawSocket ConnectedTo(const std::string& address, int port, const std::string& from = {},
+                                 int windowBytes = 0) {
         RawSocket client(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        if (windowBytes > 0)
+            setsockopt(client.descriptor_, SOL_SOCKET, SO_RCVBUF, &windowBytes, sizeof windowBytes);
+        const sockaddr_in source = Endpoint(from, 0);
+        if (!from.empty() &&
+            bind(client.descriptor_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0)
+            throw std::runtime_error("Cannot connect from " + from);
         const sockaddr_in endpoint = Endpoint(address, port);
         if (connect(client.descriptor_, reinterpret_cast<const sockaddr*>(&endpoint), sizeof endpoint) != 0) {
             throw std::runtime_error("Cannot connect to " + address);

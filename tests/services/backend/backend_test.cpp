@@ -1,3 +1,4 @@
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -151,8 +152,19 @@ TEST_F(SlowClientTest, ARequestEndsAtItsDeadlineHoweverItTrickles) {
     EXPECT_EQ(Get("/api/chess").status, 200);
 }
 
+/// The most that the system lets a socket hold unsent, however it grows the buffer.
+size_t LargestSendBuffer() {
+    std::ifstream limits("/proc/sys/net/ipv4/tcp_wmem");
+    size_t least = 0;
+    size_t usual = 0;
+    size_t most = 4 * 1024 * 1024;
+    limits >> least >> usual >> most;
+    return most;
+}
+
 TEST_F(SlowClientTest, AReplyEndsAtItsDeadlineHoweverSlowlyItIsRead) {
-    constexpr size_t kReplyBytes = 16 * 1024 * 1024;
+    // More than the system could take off the server's hands at once, so that only the deadline cuts it.
+    const size_t kReplyBytes = std::max<size_t>(16 * 1024 * 1024, 2 * LargestSendBuffer() + 1024 * 1024);
     backend->SetCannedReply("/long", 200, std::string(kReplyBytes, 'x'));
     const int client = socket(AF_INET, SOCK_STREAM, 0);
     const int windowBytes = 16 * 1024;

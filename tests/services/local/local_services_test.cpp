@@ -437,7 +437,7 @@ TEST_F(OneRoomEachTest, OptionsThatNoRoomCanBeMadeWithAreAMissWhereNoRoomIsThere
 class SmallAllowanceTest : public LocalServicesTest {
 protected:
     SmallAllowanceTest()
-        : LocalServicesTest({}, {.relayBurstBytes = 64 * 1024, .relayBytesPerSecond = 16 * 1024}) {}
+        : LocalServicesTest({}, {.relay = {.burstBytes = 64 * 1024, .bytesPerSecond = 16 * 1024}}) {}
 };
 
 TEST_F(SmallAllowanceTest, APlayerHasOneAllowanceOverAllItsConnections) {
@@ -459,36 +459,53 @@ TEST_F(SmallAllowanceTest, APlayerHasOneAllowanceOverAllItsConnections) {
     EXPECT_TRUE(again.Receive(Notice::Entered));
 }
 
-/// Allowances that would let the others flood a member who is away past what may wait for it.
+/// Whether the client is still connected and its requests wait: a probe that it sends to everyone, itself
+/// included, does not come back before the barrier behind it.
+bool IsHeld(RawSocket& client) {
+    constexpr Byte kProbe = 11;
+    client.Send(Message(Request::Event, kProbe, wire::Value{}, Byte{0}, wire::IntArray{}));
+    client.Send(Message(wire::link::Operation::Barrier));
+    bool probeCame = false;
+    for (std::optional<Message> message = client.Receive(); message; message = client.Receive()) {
+        if (message->operation == static_cast<Byte>(wire::link::Operation::BarrierReached)) return !probeCame;
+        if (Notice{message->operation} == Notice::Event && message->Get<Byte>(1) == kProbe) probeCame = true;
+    }
+    return false;
+}
+
+/// Whether the service has said goodbye to the client for what it did, reading past all else it was sent.
+bool WasDismissed(RawSocket& client) {
+    for (std::optional<Message> message = client.Receive(); message; message = client.Receive()) {
+        if (message->operation == static_cast<Byte>(wire::link::Operation::Goodbye))
+            return message->Get<Byte>(0) == static_cast<Byte>(wire::link::GoodbyeReason::Dismissed);
+    }
+    return false;
+}
+
+/// Whether the service has ended the client's connection, with a goodbye or without.
+bool IsGone(RawSocket& client) {
+    if (!client.Send(Message(wire::link::Operation::Barrier))) return true;
+    for (std::optional<Message> message = client.Receive(); message; message = client.Receive()) {
+        if (message->operation == static_cast<Byte>(wire::link::Operation::BarrierReached)) return false;
+    }
+    return true;
+}
+
+/// Identities whose allowances would let them flood a member who is away past what may wait for it, were it
+/// not for the allowance of each place in the room.
 class FloodTest : public LocalServicesTest {
 protected:
     static constexpr size_t kMebibyte = 1024 * 1024;
 
     FloodTest()
         : LocalServicesTest({}, {.mostUnsentBytes = 4 * kMebibyte,
-                                 .relayBurstBytes = 4 * kMebibyte,
-                                 .relayBytesPerSecond = kMebibyte,
-                                 .mostUnreadFromOneSender = kMebibyte / 4,
-                                 .mostUnreadFromOthers = kMebibyte}) {}
+                                 .relay = {.burstBytes = 4 * kMebibyte, .bytesPerSecond = kMebibyte}}) {}
 
-    /// Whether the client's requests wait, or it has been dropped.
-    static bool IsHeldOrGone(RawSocket& client) {
-        constexpr Byte kProbe = 11;
-        if (!client.Send(Message(Request::Event, kProbe, wire::Value{}, Byte{0}, wire::IntArray{})) ||
-            !client.Send(Message(wire::link::Operation::Barrier))) {
-            return true;
-        }
-        for (std::optional<Message> message = client.Receive(); message; message = client.Receive()) {
-            if (message->operation == static_cast<Byte>(wire::link::Operation::BarrierReached)) return true;
-            if (Notice{message->operation} == Notice::Event && message->Get<Byte>(1) == kProbe) return false;
-        }
-        return true;
-    }
+    const wire::rooms::RoomOptions options{
+        .maxPlayers = 4, .playerTtlMilliseconds = 60'000, .emptyRoomTtlMilliseconds = 180'000};
 };
 
 TEST_F(FloodTest, AMemberWhoIsAwayKeepsItsSeatHoweverManyFloodIt) {
-    const wire::rooms::RoomOptions options{
-        .maxPlayers = 4, .playerTtlMilliseconds = 60'000, .emptyRoomTtlMilliseconds = 180'000};
     RawSocket away = Seated("away", "table", options);
     std::vector<RawSocket> flooders;
     for (const char* name : {"first", "second", "third"}) flooders.push_back(Seated(name, "table", options));
@@ -516,7 +533,9 @@ TEST_F(FloodTest, AMemberWhoIsAwayKeepsItsSeatHoweverManyFloodIt) {
         }
         running.Advance(0.1);
     }
-    for (RawSocket* sender : senders) EXPECT_TRUE(IsHeldOrGone(*sender));
+    // Each of them is held at once for its place, and dismissed as its requests pile up, unless it has
+    // been dropped before for not reading what the others sent it.
+    for (RawSocket* sender : senders) EXPECT_TRUE(IsGone(*sender));
 
     away.Send(Message(wire::link::Operation::Ping, std::int64_t{0}));
     std::optional<Message> message = away.Receive();
@@ -526,6 +545,239 @@ TEST_F(FloodTest, AMemberWhoIsAwayKeepsItsSeatHoweverManyFloodIt) {
     }
     ASSERT_TRUE(message) << "The member who was away has been dropped";
     EXPECT_TRUE(IsServed(away));
+}
+
+/// A room of four: two members who play, one who pings but never reads, and strangers who take the free
+/// seat one after another to send that one all they may.
+class NonReaderTest : public LocalServicesTest {
+protected:
+    static constexpr int kThrowAways = 8;
+    static constexpr Byte kMove = 12;
+
+    /// Connected with a small window, so that what it does not read soon waits at the service.
+    RawSocket NonReader() {
+        RawSocket client = RawSocket::ConnectedTo(running.Address(), wire::rooms::kPort, {}, 4096);
+        client.Send(Hello("non-reader"));
+        client.Send(Enter(wire::rooms::EntryKind::JoinOrCreate, "table", options));
+        return client;
+    }
+
+    /// Sends a move to everybody, and whether the move of the other came before the service had served all.
+    static bool HearsTheOther(RawSocket& member, RawSocket& other) {
+        member.Send(Message(Request::Event, kMove, "move", Byte{0}, wire::IntArray{}));
+        other.Send(Message(Request::Event, kMove, "move", Byte{0}, wire::IntArray{}));
+        member.Send(Message(wire::link::Operation::Barrier));
+        int moves = 0;
+        for (std::optional<Message> message = member.Receive(); message; message = member.Receive()) {
+            if (message->operation == static_cast<Byte>(wire::link::Operation::BarrierReached)) break;
+            if (message->operation == static_cast<Byte>(wire::link::Operation::Goodbye)) return false;
+            if (Notice{message->operation} == Notice::Event && message->Get<Byte>(1) == kMove) ++moves;
+        }
+        other.Send(Message(wire::link::Operation::Barrier));
+        for (std::optional<Message> message = other.Receive(); message; message = other.Receive()) {
+            if (message->operation == static_cast<Byte>(wire::link::Operation::BarrierReached)) break;
+            if (message->operation == static_cast<Byte>(wire::link::Operation::Goodbye)) return false;
+        }
+        return moves == 2;
+    }
+
+    const wire::rooms::RoomOptions options{
+        .maxPlayers = 4, .playerTtlMilliseconds = 60'000, .emptyRoomTtlMilliseconds = 180'000};
+};
+
+TEST_F(NonReaderTest, StrangersWhoFloodAMemberWhoDoesNotReadHoldNobodyElse) {
+    RawSocket first = Seated("first", "table", options);
+    RawSocket second = Seated("second", "table", options);
+    RawSocket nonReader = NonReader();
+    ASSERT_TRUE(IsServed(first));
+    constexpr int nonReaderActor = 3;
+    const Message burden(Request::Event, Byte{10}, std::string(250 * 1024, 'x'), Byte{2},
+                         wire::IntArray{nonReaderActor});
+    for (int stranger = 0; stranger < kThrowAways; ++stranger) {
+        RawSocket throwAway = Connected(fmt::format("stranger {}", stranger));
+        throwAway.Send(Enter(wire::rooms::EntryKind::Join, "table"));
+        for (int sent = 0; sent < 4; ++sent) throwAway.Send(burden);
+        throwAway.Send(Message(Request::Leave, false));
+        ASSERT_TRUE(IsServed(throwAway));
+        nonReader.Send(Message(wire::link::Operation::Ping, std::int64_t{0}));
+        ASSERT_TRUE(HearsTheOther(first, second)) << "after stranger " << stranger;
+        running.Advance(0.1);
+    }
+
+    // For thirty seconds after them, both go on as ever, and neither is held or dismissed.
+    for (int step = 0; step < 300; ++step) {
+        if (step % 10 == 0) {
+            for (RawSocket* member : {&first, &second, &nonReader})
+                member->Send(Message(wire::link::Operation::Ping, std::int64_t{0}));
+        }
+        ASSERT_TRUE(HearsTheOther(first, second)) << "at " << step * 0.1 << " s";
+        ASSERT_TRUE(HearsTheOther(second, first)) << "at " << step * 0.1 << " s";
+        running.Advance(0.1);
+    }
+    EXPECT_FALSE(IsHeld(first));
+    EXPECT_FALSE(IsHeld(second));
+
+    // And one of them who comes back on a fresh connection gets its seat at once.
+    RawSocket again = Connected("first");
+    again.Send(Enter(wire::rooms::EntryKind::Rejoin, "table"));
+    again.Send(Message(wire::link::Operation::Barrier));
+    EXPECT_EQ(Notice{again.Receive().value().operation}, Notice::Entered);
+}
+
+/// Small allowances for each place of a room, so that a few events use one up.
+class PlaceAllowanceTest : public LocalServicesTest {
+protected:
+    PlaceAllowanceTest()
+        : LocalServicesTest({.placeAllowance = {.burstBytes = 64 * 1024, .bytesPerSecond = 8 * 1024},
+                             .freeMisses = 1'000}) {}
+
+    const wire::rooms::RoomOptions options{.maxPlayers = 3, .playerTtlMilliseconds = 60'000};
+};
+
+TEST_F(PlaceAllowanceTest, StrangersWhoTakeOnePlaceInTurnShareItsAllowanceAndTheOthersAreServed) {
+    RawSocket host = Seated("host", "table", options);
+    RawSocket guest = Seated("guest", "table", options);
+    // To the two others, so that one of these takes more than half of a place's burst.
+    const Message event(Request::Event, Byte{10}, std::string(20 * 1024, 'x'), Byte{1}, wire::IntArray{});
+    // Each new identity has a whole allowance of its own, but not a whole place.
+    for (int stranger = 0; stranger < 3; ++stranger) {
+        RawSocket throwAway = Connected(fmt::format("stranger {}", stranger));
+        throwAway.Send(Enter(wire::rooms::EntryKind::Join, "table"));
+        throwAway.Send(event);
+        EXPECT_EQ(IsHeld(throwAway), stranger > 0) << stranger;
+        EXPECT_FALSE(IsHeld(host)) << stranger;
+        EXPECT_FALSE(IsHeld(guest)) << stranger;
+        host.Send(Message(Request::Kick, 3 + stranger));
+        ASSERT_TRUE(WasDismissed(throwAway)) << stranger;
+    }
+}
+
+/// Few connections for each address.
+class FewConnectionsTest : public LocalServicesTest {
+protected:
+    FewConnectionsTest() : LocalServicesTest({}, {.mostConnectionsPerAddress = 3}) {}
+
+    RawSocket From(const std::string& address) {
+        return RawSocket::ConnectedTo(running.Address(), wire::rooms::kPort, address);
+    }
+};
+
+TEST_F(FewConnectionsTest, AnAddressHasItsMostConnectionsAndAnotherIsServedAsUsual) {
+    std::vector<RawSocket> crowd;
+    for (int connection = 0; connection < 3; ++connection) {
+        crowd.push_back(From("127.0.0.2"));
+        crowd.back().Send(Hello(fmt::format("crowd {}", connection)));
+        ASSERT_TRUE(crowd.back().Receive(Notice::Welcome));
+    }
+    RawSocket oneTooMany = From("127.0.0.2");
+    const std::optional<Message> goodbye = oneTooMany.Receive();
+    ASSERT_TRUE(goodbye);
+    EXPECT_EQ(goodbye->operation, static_cast<Byte>(wire::link::Operation::Goodbye));
+    EXPECT_FALSE(oneTooMany.Receive());
+
+    RawSocket neighbour = From("127.0.0.3");
+    neighbour.Send(Hello("neighbour"));
+    EXPECT_TRUE(neighbour.Receive(Notice::Welcome));
+    // One that goes makes way for one more.
+    crowd.pop_back();
+    running.Advance(0.1);
+    RawSocket next = From("127.0.0.2");
+    next.Send(Hello("next"));
+    EXPECT_TRUE(next.Receive(Notice::Welcome));
+}
+
+TEST_F(LocalServicesTest, NamesThatAClientChoosesAreBoundedWhereTheyComeIn) {
+    const std::string longest(wire::rooms::kLongestName, 'n');
+    const std::string tooLong(wire::rooms::kLongestName + 1, 'n');
+    const std::map<std::string, std::pair<Message, bool>> cases{
+        {"application id", {Message(Request::Hello, wire::rooms::kVersion, tooLong, "id", "label"), false}},
+        {"identity", {Message(Request::Hello, wire::rooms::kVersion, "game", tooLong, "label"), false}},
+        {"label", {Message(Request::Hello, wire::rooms::kVersion, "game", "id", tooLong), false}},
+        {"all at their longest",
+         {Message(Request::Hello, wire::rooms::kVersion, longest, longest, longest), true}},
+    };
+    for (const auto& [name, hello] : cases) {
+        SCOPED_TRACE(name);
+        RawSocket client = RawSocket::ConnectedTo(running.Address(), wire::rooms::kPort);
+        client.Send(hello.first);
+        EXPECT_EQ(IsServed(client), hello.second);
+    }
+    for (const auto& [name, accepted] : {std::pair(longest, true), std::pair(tooLong, false)}) {
+        RawSocket client = Connected("creator");
+        client.Send(CreateRoom(name, {}));
+        client.Send(Message(wire::link::Operation::Barrier));
+        EXPECT_EQ(client.Receive().value().operation, accepted
+                                                          ? static_cast<Byte>(Notice::Entered)
+                                                          : static_cast<Byte>(wire::link::Operation::Goodbye))
+            << name.size();
+    }
+}
+
+TEST_F(LocalServicesTest, ARoomOfNoSeatLimitHasTheServicesMostSeatsAndEveryEntryIsWhole) {
+    const wire::rooms::RoomOptions options{.playerTtlMilliseconds = wire::rooms::kLongestTtlMilliseconds};
+    RawSocket anchor = Seated("anchor", "crowded", options);
+    RawSocket still = Seated("still", "crowded", options);
+    // Joiners who hang up at once keep their seats, until the room is full.
+    for (int joiner = 2; joiner < wire::rooms::kMostPlayers; ++joiner) {
+        RawSocket passing = Connected(fmt::format("joiner {}", joiner));
+        EXPECT_EQ(Join(passing, "crowded"), Notice::Entered) << joiner;
+    }
+    RawSocket late = Connected("late");
+    late.Send(Message(Request::Enter, static_cast<Byte>(wire::rooms::EntryKind::Join), "crowded", Table{}));
+    const std::optional<Message> refusal = late.Receive(Notice::EntryRefused);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->Get<int>(1), static_cast<int>(wire::rooms::Failure::RoomFull));
+    EXPECT_TRUE(IsServed(late));
+
+    anchor.Send(EventForAll("still here"));
+    const std::optional<Message> heard = still.Receive(Notice::Event);
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->Get<std::string>(2), "still here");
+    EXPECT_TRUE(IsServed(anchor));
+}
+
+/// A small budget for the rooms that nobody is in, most of which one address takes.
+class EmptyRoomHoardTest : public LocalServicesTest {
+protected:
+    EmptyRoomHoardTest() : LocalServicesTest({.mostEmptyRoomBytes = 200'000, .freeMisses = 1'000}) {}
+
+    RawSocket From(const std::string& address, const std::string& identity) {
+        RawSocket client = RawSocket::ConnectedTo(running.Address(), wire::rooms::kPort, address);
+        client.Send(Hello(identity));
+        EXPECT_TRUE(client.Receive(Notice::Welcome));
+        return client;
+    }
+};
+
+TEST_F(EmptyRoomHoardTest, ThoseWhoHoldTheMostMakeWayFirstAndAHostGetsBackIntoItsRoom) {
+    // A host who drops while it waits for a friend.
+    const wire::rooms::RoomOptions waiting{.maxPlayers = 2,
+                                           .playerTtlMilliseconds = 60'000,
+                                           .emptyRoomTtlMilliseconds = 180'000,
+                                           .properties = {{"clock", 300}}};
+    {
+        RawSocket host = From("127.0.0.2", "host");
+        host.Send(CreateRoom("12345", waiting));
+        ASSERT_TRUE(host.Receive(Notice::Entered));
+    }
+    running.Advance(0.1);
+
+    // Then strangers from a few addresses, each with fresh identities, fill the budget many times over.
+    const wire::rooms::RoomOptions hoard{.emptyRoomTtlMilliseconds = wire::rooms::kLongestTtlMilliseconds,
+                                         .properties = {{"x", Bytes(30'000)}}};
+    for (int made = 0; made < 40; ++made) {
+        RawSocket hoarder = From(fmt::format("127.0.1.{}", made % 4), fmt::format("hoarder {}", made));
+        hoarder.Send(CreateRoom(fmt::format("hoard {}", made), hoard));
+        ASSERT_TRUE(hoarder.Receive(Notice::Entered)) << made;
+        hoarder.Send(Message(Request::Leave, false));
+        ASSERT_TRUE(hoarder.Receive(Notice::Left)) << made;
+    }
+
+    RawSocket back = From("127.0.0.2", "host");
+    back.Send(Enter(wire::rooms::EntryKind::Rejoin, "12345"));
+    EXPECT_TRUE(back.Receive(Notice::Entered));
+    RawSocket friendly = From("127.0.0.3", "friend");
+    EXPECT_EQ(Join(friendly, "12345"), Notice::Entered);
 }
 
 }  // namespace
