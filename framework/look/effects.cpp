@@ -37,6 +37,12 @@ Ref<Object> FloatingTextCanvas() {
 /// time, and a win is usually celebrated with the game frozen.
 class ConfettiShower : public engine::Visual {
 public:
+    /// Ends the shower once it is off or gone.
+    void EndWith(Ref<Object> occasion) {
+        occasion_ = occasion;
+        isTied_ = true;
+    }
+
     void Paint(engine::Painter& painter) const override {
         const float alpha = engine::InverseLerp(kSeconds, kSeconds - kFadeSeconds, seconds_);
         std::vector<engine::PaintVertex> vertices;
@@ -93,11 +99,18 @@ private:
             const float sway = kSwayPixelsPerSecond * std::sin(slip.phase + slip.radiansPerSecond * seconds_);
             slip.position += (slip.velocity + Vec2{sway, 0}) * step;
         }
-        if (seconds_ >= kSeconds) GetObject().Destroy();
+        const bool isOccasionOver = isTied_ && !(occasion_ && occasion_->IsActiveInHierarchy());
+        if (seconds_ >= kSeconds || isOccasionOver) {
+            // Out of this very frame's picture: removal only comes after drawing.
+            GetObject().SetActive(false);
+            GetObject().Destroy();
+        }
     }
 
     std::vector<Slip> slips_;
     float seconds_ = 0;
+    Ref<Object> occasion_;
+    bool isTied_ = false;
 };
 
 }  // namespace
@@ -136,6 +149,10 @@ Ref<engine::Label> FloatingTextInWorld(std::string text, engine::Vec3 worldPoint
 
 void Confetti() {
     ConfettiBehind(EffectsCanvas());
+}
+
+void ConfettiWhile(Ref<Object> occasion) {
+    Layer(EffectsCanvas(), "Confetti")->Add<ConfettiShower>()->EndWith(occasion);
 }
 
 void ConfettiBehind(Ref<Object> layer) {

@@ -24,6 +24,9 @@ Ref<engine::Label> FloatingTextInWorld(std::string text, engine::Vec3 worldPoint
                                        float textSize = 72, float ceiling = kNoCeiling);
 /// Showers the whole screen, over everything.
 void Confetti();
+/// The same, ending at once when `occasion` is switched off or removed: a win announced by a page is
+/// celebrated no longer than the page stays up, whatever takes it down.
+void ConfettiWhile(Ref<Object> occasion);
 /// Showers the whole screen from inside `layer`, which covers it: what is drawn after `layer` stays in front,
 /// as a page's boards and buttons do.
 void ConfettiBehind(Ref<Object> layer);

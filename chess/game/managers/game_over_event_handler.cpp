@@ -15,12 +15,14 @@
 #include "engine/net/network_view.h"
 #include "framework/look/effects.h"
 #include "framework/text/string_color_extension.h"
+#include "framework/ui/popup_factory.h"
 
 namespace ChessEngine::Game {
 namespace {
 
 using namespace ReDuzur;
 using namespace ReDuzur::Networking;
+using VTools::UI::PopupFactory;
 
 void ReturnToMainMenu() {
     GameData& data = Session();
@@ -92,7 +94,9 @@ void GameOverEventHandler::OnGameOver(ChessColor turn, GameOverReason reason) {
     const bool isDraw = reason == GameOverReason::Draw;
     if (reason != GameOverReason::Won) PlayGameOverSound(isDraw ? Clips::GAMEOVERSTALEMATE : Clips::GAMEOVER);
     const bool won = Announce(turn, reason);
-    if (won) look::Confetti();
+    // The celebration belongs to the result: whatever takes the popup down, from "Main Menu" to the back
+    // key, must not leave it falling on the screen that follows.
+    if (won) look::ConfettiWhile(PopupFactory::Instance()->GetPanel<GenericPopupUI>()->GetObject());
     // Leaving the room is how the other player learns of a lost clock.
     if (reason == GameOverReason::TimeExpired)
         RelayGameplayManager::Instance()->AbandoneGame(AbortReason::Inactivity);

@@ -155,6 +155,25 @@ TEST_F(PracticeTest, BlitzRunsOnlyTheMoversClockAndStopsAtTheEnd) {
     EXPECT_THAT(WalletCalls(), IsEmpty());
 }
 
+TEST_F(PracticeTest, TheWinnersConfettiEndsWithTheResult) {
+    // The button goes back to the menu; the back key only closes the result, over the board.
+    for (const bool isByButton : {true, false}) {
+        SCOPED_TRACE(isByButton ? "Main Menu" : "back key");
+        Start();
+        StartPractice();
+        Mate();
+        EXPECT_TRUE(host.Shows("Confetti"));
+        if (isByButton) {
+            host.Tap("Main Menu");
+        } else {
+            host.Back();
+        }
+        host.Wait(0.3);
+        EXPECT_EQ(host.Shows("Practice-Button"), isByButton);
+        EXPECT_FALSE(host.Shows("Confetti"));
+    }
+}
+
 TEST_F(PracticeTest, APromotionWaitsForItsChoice) {
     StartPractice();
     ReachPromotion();
