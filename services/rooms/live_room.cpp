@@ -54,14 +54,13 @@ LiveRoom::LiveRoom(std::string name, std::string creator, wire::rooms::RoomOptio
     CheckDescribable(state_, BytesOf(options_.lobbyKeys));
 }
 
-bool LiveRoom::Matches(const std::string& identity, const Table& expected) const {
-    // An empty room waits for its own players to come back. A stranger would only share it with their seats.
-    if (!options_.visible || emptySince_ || JoinObstacle(identity)) return false;
-    return std::ranges::all_of(expected, [this](const auto& wanted) {
-        const auto stored = state_.properties.find(wanted.first);
-        return std::ranges::count(options_.lobbyKeys, wanted.first) > 0 &&
-               stored != state_.properties.end() && stored->second == wanted.second;
-    });
+Table LiveRoom::LobbyValues() const {
+    Table values;
+    for (const std::string& key : options_.lobbyKeys) {
+        if (const auto stored = state_.properties.find(key); stored != state_.properties.end())
+            values.insert(*stored);
+    }
+    return values;
 }
 
 std::optional<Failure> LiveRoom::JoinObstacle(const std::string& identity) const {
@@ -180,6 +179,11 @@ void LiveRoom::SetProperties(int actor, int target, const Table& properties) {
         throw;
     }
     Broadcast(Message(Notice::PropertiesChanged, actor, target, properties));
+    // A random join finds the room by its lobby values.
+    const auto isLobbyKey = [this](const auto& entry) {
+        return std::ranges::count(options_.lobbyKeys, entry.first) > 0;
+    };
+    if (target == kWholeRoom && onChanged_ && std::ranges::any_of(properties, isLobbyKey)) onChanged_();
 }
 
 void LiveRoom::SetMaster(int actor) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "services/rooms/live_room.h"
+#include "services/rooms/lobby_index.h"
 #include "services/rooms/room_limits.h"
 
 namespace services {
@@ -111,7 +112,7 @@ private:
     std::uint64_t lastSerial_ = 0;
     std::map<DueKey, Hosted*> due_;
     /// The rooms that a random join may find: visible, open, not full, and not empty.
-    std::map<RoomKey, Hosted*> joinable_;
+    LobbyIndex joinable_;
     Owners owners_;
     /// Those that nobody is in, by emptyOrder, and what they count together.
     std::map<std::uint64_t, Hosted*> emptyRooms_;
