@@ -15,8 +15,9 @@ namespace services {
 /// hear of everything. A method that throws wire::Error has changed nothing.
 class LiveRoom {
 public:
-    /// Throws wire::Error for properties too large to tell a newcomer. `onChanged` hears of every change
-    /// to what the accessors below tell, other than to the size of a room that somebody is in.
+    /// Throws wire::Error for properties too large to tell a newcomer, or too many lobby keys. `onChanged`
+    /// hears of every change to what the accessors below tell, other than to the size of a room that
+    /// somebody is in.
     LiveRoom(std::string name, std::string creator, wire::rooms::RoomOptions options, const Clock& clock,
              std::function<void()> onChanged = {});
 
