@@ -180,25 +180,28 @@ TEST_F(RandomJoinTest, ARandomJoinLooksAtABoundedNumberOfRooms) {
 
 TEST_F(RandomJoinTest, LobbyKeysAreBoundedInNumberAndCountTowardsTheRoomsSize) {
     const std::vector<std::string> eightLongKeys(8, std::string(2'000, 'k'));
+    const Table small{{"y", Bytes(1'000)}};
     struct Case {
         const char* name;
         std::vector<std::string> lobbyKeys;
+        Table properties;
         /// Written once the room is made.
         Table write;
         bool served;
     };
     const Case cases[] = {
-        {"eight lobby keys", std::vector<std::string>(8, "key"), {}, true},
-        {"nine lobby keys", std::vector<std::string>(9, "key"), {}, false},
-        {"fifty thousand empty lobby keys", std::vector<std::string>(50'000), {}, false},
-        {"a write that fits beside long lobby keys", eightLongKeys, {{"x", Bytes(10'000)}}, true},
-        {"a write that fits only without them", eightLongKeys, {{"x", Bytes(17'000)}}, false},
+        {"eight lobby keys", std::vector<std::string>(8, "key"), small, {}, true},
+        {"nine lobby keys", std::vector<std::string>(9, "key"), small, {}, false},
+        {"fifty thousand empty lobby keys", std::vector<std::string>(50'000), small, {}, false},
+        {"properties that fit only without the lobby keys", eightLongKeys, {{"y", Bytes(17'000)}}, {}, false},
+        {"a write that fits beside long lobby keys", eightLongKeys, small, {{"x", Bytes(10'000)}}, true},
+        {"a write that fits only without them", eightLongKeys, small, {{"x", Bytes(17'000)}}, false},
     };
     RawSocket bystander = Connected("bystander");
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         RawSocket client = Connected(each.name);
-        client.Send(Create(each.name, {.properties = {{"y", Bytes(1'000)}}, .lobbyKeys = each.lobbyKeys}));
+        client.Send(Create(each.name, {.properties = each.properties, .lobbyKeys = each.lobbyKeys}));
         if (!each.write.empty()) {
             ASSERT_TRUE(client.Receive(Notice::Entered));
             client.Send(Message(Request::SetProperties, wire::rooms::kWholeRoom, each.write));
