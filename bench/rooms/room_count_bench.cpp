@@ -1,7 +1,7 @@
-// What the room service's work costs as the rooms it holds grow: an idle tick, a create and a random join
-// should cost the same with a thousand rooms as with fifty thousand, and a tick the same with a thousand
-// connections as with twenty thousand. The service is driven directly, on a stepped clock, so that only its
-// own work is timed.
+// What the room service's work costs as the rooms it holds grow: an idle tick, a create and a random join,
+// whether the rooms can be joined or not, should cost the same with a thousand rooms as with fifty thousand,
+// and a tick the same with a thousand connections as with twenty thousand. The service is driven directly, on
+// a stepped clock, so that only its own work is timed.
 
 #include <limits>
 #include <memory>
@@ -25,16 +25,20 @@ using wire::Message;
 using wire::rooms::EntryKind;
 using wire::rooms::Request;
 
-/// A client whose notices go nowhere.
+/// A client whose notices go nowhere, but for counting its entries.
 class Sink final : public services::Connection {
 public:
-    void SendFrame(const wire::Bytes& /*frame*/) override {}
+    void SendFrame(const wire::Bytes& frame) override {
+        // After the frame's length comes its operation.
+        if (frame.size() > 4 && frame[4] == static_cast<Byte>(wire::rooms::Notice::Entered)) ++entered;
+    }
     void Dismiss(wire::link::GoodbyeReason /*reason*/) override { dismissed = true; }
     const std::string& Address() const override { return address_; }
     void ChargeTo(const std::string& /*payer*/) override {}
     void AlsoChargeTo(const std::string& /*payer*/, const services::Allowance& /*allowance*/) override {}
 
     bool dismissed = false;
+    std::int64_t entered = 0;
 
 private:
     std::string address_ = "127.0.0.1";
@@ -123,6 +127,79 @@ void JoinRandomFindingNone(benchmark::State& state) {
     for (auto _ : state) filled.Serve(seeker, joinRandom);
 }
 BENCHMARK(JoinRandomFindingNone)->Apply(RoomCounts);
+
+/// A service whose rooms all have a player waiting for others, each room with the lobby keys of a game and
+/// "mode" = "classic", but for the last, which alone is "ranked".
+class WaitingService {
+public:
+    static constexpr const char* kUsual = "classic";
+    static constexpr const char* kRare = "ranked";
+
+    explicit WaitingService(int rooms) {
+        for (int made = 0; made < rooms; ++made) {
+            const std::string name = fmt::format("room {:05}", made);
+            wire::rooms::RoomOptions options = kGame;
+            options.properties["mode"] = made + 1 == rooms ? kRare : kUsual;
+            Serve(Connect(name), FilledService::Create(name, options));
+        }
+    }
+
+    /// What a game expects of the room it looks for, with that mode.
+    static wire::Table Expected(const char* mode) {
+        wire::Table expected = kGame.properties;
+        expected.erase("state");
+        expected["mode"] = mode;
+        return expected;
+    }
+
+    Sink& Connect(const std::string& identity) {
+        Sink& client = *clients_.emplace_back(std::make_unique<Sink>());
+        Serve(client, Message(Request::Hello, wire::rooms::kVersion, "bench", identity, identity));
+        return client;
+    }
+
+    void Serve(Sink& client, const Message& request) { service_.Serve(client, request); }
+
+private:
+    /// A four-seat game room with the games' lobby keys, and a state of the size that they keep.
+    inline static const wire::rooms::RoomOptions kGame{
+        .maxPlayers = 4,
+        .playerTtlMilliseconds = 60'000,
+        .emptyRoomTtlMilliseconds = 180'000,
+        .properties = {{"plyc", 4}, {"pc", 100}, {"pi", 1}, {"rt", 1}, {"state", wire::Bytes(2'000)}},
+        .lobbyKeys = {"plyc", "pc", "pi", "rt", "mode"}};
+
+    Clock clock_{Clock::Mode::Stepped};
+    const services::RoomLimits limits_ = FillerLimits();
+    RoomService service_{clock_, limits_};
+    std::vector<std::unique_ptr<Sink>> clients_;
+};
+
+/// Every room could be joined, but none is of the mode asked for.
+void JoinRandomOverOpenRoomsFindingNone(benchmark::State& state) {
+    WaitingService waiting(static_cast<int>(state.range(0)));
+    Sink& seeker = waiting.Connect("seeker");
+    const Message joinRandom(Request::Enter, static_cast<Byte>(EntryKind::Random), "",
+                             WaitingService::Expected("none"));
+    for (auto _ : state) waiting.Serve(seeker, joinRandom);
+    if (seeker.entered > 0 || seeker.dismissed) state.SkipWithError("The seeker found a room");
+}
+BENCHMARK(JoinRandomOverOpenRoomsFindingNone)->Apply(RoomCounts);
+
+/// Only the last room is of the mode asked for. The seeker leaves it at once, so that it stays joinable.
+void JoinRandomOverOpenRoomsFindingOne(benchmark::State& state) {
+    WaitingService waiting(static_cast<int>(state.range(0)));
+    Sink& seeker = waiting.Connect("seeker");
+    const Message joinRandom(Request::Enter, static_cast<Byte>(EntryKind::Random), "",
+                             WaitingService::Expected(WaitingService::kRare));
+    const Message leave(Request::Leave, false);
+    for (auto _ : state) {
+        waiting.Serve(seeker, joinRandom);
+        waiting.Serve(seeker, leave);
+    }
+    if (seeker.entered != state.iterations()) state.SkipWithError("The seeker did not always find the room");
+}
+BENCHMARK(JoinRandomOverOpenRoomsFindingOne)->Apply(RoomCounts);
 
 /// A connection over which nothing comes, and which takes whatever it is given.
 class QuietStream final : public services::Stream {

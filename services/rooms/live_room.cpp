@@ -18,6 +18,10 @@ using wire::rooms::Request;
 /// A room's properties, those of its players included, as a newcomer is sent them: far more than a game
 /// keeps there, and so little that rooms cannot hoard the service's memory.
 constexpr size_t kMostStateBytes = 32 * 1024;
+/// The games match on four. Each is looked up whenever the room's properties change.
+constexpr size_t kMostLobbyKeys = 8;
+/// What a text takes on the wire beyond its bytes: its type tag and its length.
+constexpr size_t kTextOverheadBytes = 1 + sizeof(std::uint32_t);
 /// These keep what a newcomer is sent within what a connection may be sent at once.
 constexpr int kMostObjectsPerPlayer = 64;
 constexpr size_t kMostObjectBytes = 1024;
@@ -33,9 +37,10 @@ void CheckDescribable(const wire::rooms::Room& room, size_t otherBytes = 0) {
     }
 }
 
-size_t BytesOf(const std::vector<std::string>& texts) {
+/// As sent, so that even empty ones count.
+size_t EncodedBytesOf(const std::vector<std::string>& texts) {
     size_t bytes = 0;
-    for (const std::string& text : texts) bytes += text.size();
+    for (const std::string& text : texts) bytes += kTextOverheadBytes + text.size();
     return bytes;
 }
 
@@ -50,18 +55,18 @@ LiveRoom::LiveRoom(std::string name, std::string creator, wire::rooms::RoomOptio
              .properties = std::exchange(options.properties, {})},
       options_(std::move(options)),
       onChanged_(std::move(onChanged)) {
+    if (options_.lobbyKeys.size() > kMostLobbyKeys) throw wire::Error("a room has too many lobby keys");
     // The lobby keys are kept as long as the room, so they count towards its size.
-    CheckDescribable(state_, BytesOf(options_.lobbyKeys));
+    CheckDescribable(state_, EncodedBytesOf(options_.lobbyKeys));
 }
 
-bool LiveRoom::Matches(const std::string& identity, const Table& expected) const {
-    // An empty room waits for its own players to come back. A stranger would only share it with their seats.
-    if (!options_.visible || emptySince_ || JoinObstacle(identity)) return false;
-    return std::ranges::all_of(expected, [this](const auto& wanted) {
-        const auto stored = state_.properties.find(wanted.first);
-        return std::ranges::count(options_.lobbyKeys, wanted.first) > 0 &&
-               stored != state_.properties.end() && stored->second == wanted.second;
-    });
+Table LiveRoom::LobbyValues() const {
+    Table values;
+    for (const std::string& key : options_.lobbyKeys) {
+        if (const auto stored = state_.properties.find(key); stored != state_.properties.end())
+            values.insert(*stored);
+    }
+    return values;
 }
 
 std::optional<Failure> LiveRoom::JoinObstacle(const std::string& identity) const {
@@ -194,12 +199,17 @@ void LiveRoom::SetProperties(int actor, int target, const Table& properties) {
     const Table before = stored;
     for (const auto& [key, value] : properties) stored[key] = value;
     try {
-        CheckDescribable(state_);
+        CheckDescribable(state_, EncodedBytesOf(options_.lobbyKeys));
     } catch (const wire::Error&) {
         stored = before;
         throw;
     }
     Broadcast(Message(Notice::PropertiesChanged, actor, target, properties));
+    // A random join finds the room by its lobby values.
+    const auto isLobbyKey = [this](const auto& entry) {
+        return std::ranges::count(options_.lobbyKeys, entry.first) > 0;
+    };
+    if (target == kWholeRoom && onChanged_ && std::ranges::any_of(properties, isLobbyKey)) onChanged_();
 }
 
 void LiveRoom::SetMaster(int actor) {
@@ -264,7 +274,7 @@ std::optional<Clock::Duration> LiveRoom::NextDue() const {
 }
 
 size_t LiveRoom::HeldBytes() const {
-    size_t bytes = DescribedBytes(state_) + BytesOf(options_.lobbyKeys) + creator_.size();
+    size_t bytes = DescribedBytes(state_) + EncodedBytesOf(options_.lobbyKeys) + creator_.size();
     for (const auto& [actor, seat] : seats_) bytes += seat.identity.size();
     return bytes;
 }

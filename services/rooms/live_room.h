@@ -15,8 +15,9 @@ namespace services {
 /// hear of everything. A method that throws wire::Error has changed nothing.
 class LiveRoom {
 public:
-    /// Throws wire::Error for properties too large to tell a newcomer. `onChanged` hears of every change
-    /// to what the accessors below tell, other than the properties of a room that somebody is in.
+    /// Throws wire::Error for properties too large to tell a newcomer, or too many lobby keys. `onChanged`
+    /// hears of every change to what the accessors below tell, other than to the size of a room that
+    /// somebody is in.
     LiveRoom(std::string name, std::string creator, wire::rooms::RoomOptions options, const Clock& clock,
              std::function<void()> onChanged = {});
 
@@ -33,8 +34,8 @@ public:
     /// Roughly what it keeps in memory, its seats and objects aside.
     size_t HeldBytes() const;
 
-    /// Whether a random join that expects these properties may end here.
-    bool Matches(const std::string& identity, const wire::Table& expected) const;
+    /// Those of its lobby keys that its properties hold, with their values: what a random join matches.
+    wire::Table LobbyValues() const;
     /// Why that client may not take a new seat, if it may not.
     std::optional<wire::rooms::Failure> JoinObstacle(const std::string& identity) const;
     /// 0 when that client has no seat.

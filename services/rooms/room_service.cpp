@@ -231,15 +231,15 @@ void RoomService::Reindex(Hosted& hosted) {
         hosted.due = due;
     }
 
+    // An empty room waits for its own players to come back. A stranger would only share it with their seats.
     const bool joinable = room.IsVisible() && room.IsOpen() && !room.IsFull() && !room.EmptySince();
-    if (joinable != hosted.joinable) {
-        if (joinable) {
-            joinable_.emplace(hosted.self->first, &hosted);
-        } else {
-            joinable_.erase(hosted.self->first);
-        }
-        hosted.joinable = joinable;
+    if (joinable) {
+        // Its lobby values may be what has changed.
+        joinable_.File(hosted.room, hosted.self->first.first, hosted.self->first.second, room.LobbyValues());
+    } else if (hosted.joinable) {
+        joinable_.Remove(room);
     }
+    hosted.joinable = joinable;
 
     Owned& owned = hosted.owner->second;
     Holding& holding = holdings_[hosted.holder];
@@ -288,7 +288,7 @@ void RoomService::KeepEmptyRoomsWithinBudget(const Hosted& spared) {
 void RoomService::Forget(Hosted& hosted) {
     // Nobody is active in it, so no session points to it.
     if (hosted.due) due_.erase(*hosted.due);
-    if (hosted.joinable) joinable_.erase(hosted.self->first);
+    if (hosted.joinable) joinable_.Remove(hosted.room);
     const Owners::iterator owner = hosted.owner;
     if (hosted.emptyOrder) {
         ChargeEmptyRoom(hosted, 0);
@@ -364,14 +364,13 @@ std::optional<Failure> RoomService::Enter(Session& session, EntryKind kind, cons
 }
 
 std::optional<Failure> RoomService::EnterRandom(Session& session, const Table& expected) {
-    for (auto entry = joinable_.lower_bound({session.applicationId, ""});
-         entry != joinable_.end() && entry->first.first == session.applicationId; ++entry) {
-        LiveRoom& room = entry->second->room;
-        if (!room.Matches(session.identity, expected)) continue;
-        Seat(session, room);
-        return std::nullopt;
-    }
-    return Failure::NoMatch;
+    // The joiner may still have a seat in a room, or be in one on another connection.
+    LiveRoom* room = joinable_.Find(session.applicationId, expected, [&session](const LiveRoom& candidate) {
+        return !candidate.JoinObstacle(session.identity);
+    });
+    if (!room) return Failure::NoMatch;
+    Seat(session, *room);
+    return std::nullopt;
 }
 
 std::optional<Failure> RoomService::Rejoin(Session& session, LiveRoom& room) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "services/rooms/live_room.h"
+#include "services/rooms/lobby_index.h"
 #include "services/rooms/room_limits.h"
 
 namespace services {
@@ -131,7 +132,7 @@ private:
     std::uint64_t lastSerial_ = 0;
     std::map<DueKey, Hosted*> due_;
     /// The rooms that a random join may find: visible, open, not full, and not empty.
-    std::map<RoomKey, Hosted*> joinable_;
+    LobbyIndex joinable_;
     Owners owners_;
     /// The rooms that nobody is in, by the address that made them, and those addresses by what they hold.
     Holdings holdings_;
