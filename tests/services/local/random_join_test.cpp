@@ -33,13 +33,15 @@ RoomOptions GameRoom(const std::string& mode, bool visible = true) {
             .lobbyKeys = {"plyc", "pc", "rt", "mode"}};
 }
 
-/// Clients on the wire before a room service whose creators and addresses may make many rooms.
+/// Clients on the wire before a room service whose creators and addresses may make many rooms, from many
+/// connections.
 class RandomJoinTest : public testing::Test {
 protected:
     RandomJoinTest()
         : running({.address = support::OwnLoopbackAddress(),
                    .clock = Clock::Mode::Stepped,
                    .journalFile = folder.Path() / "journal",
+                   .transport = {.mostConnectionsPerAddress = 1'000},
                    .rooms = {.mostRoomsPerCreator = 100, .freeMisses = 1'000}}) {}
 
     RawSocket Connected(const std::string& identity) {
