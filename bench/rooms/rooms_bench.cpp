@@ -123,9 +123,11 @@ void AllowEnoughSockets() {
 
 void TenEventsASecondFromEachClientOf250RoomsOfFour(benchmark::State& state) {
     AllowEnoughSockets();
-    // The crowd comes from one address and makes every room by name, which would be a stranger trying names.
-    const services::LocalServices running(
-        {.address = support::OwnLoopbackAddress(), .rooms = {.freeMisses = kRooms}});
+    // The crowd comes from one address and makes every room by name, which would be a stranger trying names
+    // from more connections than one address may have.
+    const services::LocalServices running({.address = support::OwnLoopbackAddress(),
+                                           .transport = {.mostConnectionsPerAddress = kClients},
+                                           .rooms = {.freeMisses = kRooms}});
     Crowd crowd(running.Address());
     for (auto _ : state) crowd.Play();
 
