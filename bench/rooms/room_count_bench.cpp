@@ -36,6 +36,7 @@ public:
     const std::string& Address() const override { return address_; }
     void ChargeTo(const std::string& /*payer*/) override {}
     void AlsoChargeTo(const std::string& /*payer*/, const services::Allowance& /*allowance*/) override {}
+    services::Clock::Duration PayerHeldUntil(const std::string& /*payer*/) const override { return {}; }
 
     bool dismissed = false;
     std::int64_t entered = 0;

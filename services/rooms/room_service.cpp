@@ -94,7 +94,18 @@ Clock::Duration RoomService::NotBefore(Connection& client, const Message& reques
     const auto session = sessions_.find(&client);
     if (session == sessions_.end() || session->second.room) return {};
     const auto misses = misses_.find(client.Address());
-    return misses == misses_.end() ? Clock::Duration{} : misses->second.holdUntil;
+    Clock::Duration notBefore = misses == misses_.end() ? Clock::Duration{} : misses->second.holdUntil;
+    // Coming back and going again costs the others notices like anything the place's members send. A rejoin
+    // is the one entry that takes no seat that was free, so it is the one that could repeat without end.
+    if (EntryKind{request.Get<Byte>(0)} == EntryKind::Rejoin) {
+        const auto hosted = rooms_.find({session->second.applicationId, request.Get<std::string>(1)});
+        if (hosted == rooms_.end()) return notBefore;
+        if (const int actor = hosted->second.room.ActorOf(session->second.identity); actor != 0) {
+            const int place = hosted->second.room.PlaceOf(actor);
+            notBefore = std::max(notBefore, client.PayerHeldUntil(PlacePayer(hosted->second, place)));
+        }
+    }
+    return notBefore;
 }
 
 RequestSummary RoomService::Summarise(Connection& client, const Message& request) const {
@@ -374,9 +385,19 @@ std::optional<Failure> RoomService::EnterRandom(Session& session, const Table& e
 }
 
 std::optional<Failure> RoomService::Rejoin(Session& session, LiveRoom& room) {
+    const int actor = room.ActorOf(session.identity);
+    if (actor == 0) return Failure::NoSeatToRejoin;
+    // What the return tells the others is the place's to answer for, as what is said from it later.
+    session.client->AlsoChargeTo(
+        PlacePayer(rooms_.at({session.applicationId, room.Name()}), room.PlaceOf(actor)),
+        limits_.placeAllowance);
     // The player may be back before the old connection has been found dead.
-    Expel(room, room.ActorOf(session.identity), true);
-    if (room.ActorOf(session.identity) == 0) return Failure::NoSeatToRejoin;
+    Expel(room, actor, true);
+    // A room that keeps no seat for a while has none for the old connection either.
+    if (room.ActorOf(session.identity) == 0) {
+        session.client->AlsoChargeTo({}, {});
+        return Failure::NoSeatToRejoin;
+    }
     Seat(session, room);
     return std::nullopt;
 }
@@ -384,13 +405,13 @@ std::optional<Failure> RoomService::Rejoin(Session& session, LiveRoom& room) {
 void RoomService::Seat(Session& session, LiveRoom& room) {
     session.actor = room.Enter(*session.client, session.identity);
     session.room = &room;
-    session.client->AlsoChargeTo(PlacePayer(session, room), limits_.placeAllowance);
+    const Hosted& hosted = rooms_.at({session.applicationId, room.Name()});
+    session.client->AlsoChargeTo(PlacePayer(hosted, room.PlaceOf(session.actor)), limits_.placeAllowance);
 }
 
-std::string RoomService::PlacePayer(const Session& session, const LiveRoom& room) const {
+std::string RoomService::PlacePayer(const Hosted& hosted, int place) {
     // By the room's serial, so that a room made again under an old name starts afresh.
-    const Hosted& hosted = rooms_.at({session.applicationId, room.Name()});
-    return fmt::format("place {} {}", hosted.serial, room.PlaceOf(session.actor));
+    return fmt::format("place {} {}", hosted.serial, place);
 }
 
 void RoomService::Leave(Session& session, bool keepSeat) {

@@ -22,7 +22,8 @@ public:
 
     Service Kind() const override { return Service::Rooms; }
     RequestSummary Summarise(Connection& client, const wire::Message& request) const override;
-    /// Holds back an entry by name while the client's address waits for having missed too often.
+    /// Holds back an entry by name while the client's address waits for having missed too often, and a rejoin
+    /// while the place that it would take is past its allowance.
     Clock::Duration NotBefore(Connection& client, const wire::Message& request) const override;
     void Serve(Connection& client, const wire::Message& request) override;
     void Refuse(Connection& client, const wire::Message& request) override;
@@ -119,8 +120,9 @@ private:
     std::optional<wire::rooms::Failure> EnterRandom(Session& session, const wire::Table& expected);
     std::optional<wire::rooms::Failure> Rejoin(Session& session, LiveRoom& room);
     void Seat(Session& session, LiveRoom& room);
-    /// The name under which the members who sit in that actor's place share an allowance.
-    std::string PlacePayer(const Session& session, const LiveRoom& room) const;
+    /// The name under which the members who sit in one place of a room, one after another, share an
+    /// allowance.
+    static std::string PlacePayer(const Hosted& hosted, int place);
     void Leave(Session& session, bool keepSeat);
     /// Takes an active player out of a room and ends that player's connection.
     void Expel(LiveRoom& room, int actor, bool keepSeat);

@@ -27,6 +27,8 @@ public:
     /// of its own, until another is named; an empty name ends it. A payer so named outlives its connections
     /// until its allowance is whole again, whoever uses it next.
     virtual void AlsoChargeTo(const std::string& payer, const Allowance& allowance) = 0;
+    /// Until when the payer so named is past its allowance; before now where it is within it or unknown.
+    virtual Clock::Duration PayerHeldUntil(const std::string& payer) const = 0;
 
     void Send(const wire::Message& message) { SendFrame(wire::EncodeFrame(message)); }
 

@@ -108,6 +108,11 @@ public:
         alsoName_ = name;
     }
 
+    Clock::Duration PayerHeldUntil(const std::string& name) const override {
+        const auto payer = board_.payers_.find(name);
+        return payer == board_.payers_.end() ? Clock::Duration{} : payer->second->heldUntil;
+    }
+
     void Charge(size_t bytes) {
         if (payer_) payer_->Charge(board_.clock_, bytes);
         if (also_) also_->Charge(board_.clock_, bytes);

@@ -652,6 +652,43 @@ TEST_F(PlaceAllowanceTest, StrangersWhoTakeOnePlaceInTurnShareItsAllowanceAndThe
     }
 }
 
+/// A place whose allowance runs out on the notices of coming and going alone.
+class ComingBackTest : public LocalServicesTest {
+protected:
+    ComingBackTest()
+        : LocalServicesTest(
+              {.placeAllowance = {.burstBytes = 1024, .bytesPerSecond = 64}, .freeMisses = 1'000}) {}
+};
+
+TEST_F(ComingBackTest, OneWhoComesBackAgainAndAgainWaitsForItsPlaceAndTheOthersAreServed) {
+    const wire::rooms::RoomOptions options{.maxPlayers = 4, .playerTtlMilliseconds = 60'000};
+    RawSocket host = Seated("host", "table", options);
+    // Each return tells the others that it came and, when it hangs up, that it went, and takes no seat that
+    // was free: without the place's allowance it could go on without end, all on its own identity's.
+    Seated("returner", "table", options);
+    int served = 0;
+    for (int round = 0; round < 60; ++round) {
+        RawSocket returner = Connected("returner");
+        returner.Send(Enter(wire::rooms::EntryKind::Rejoin, "table"));
+        returner.Send(Message(wire::link::Operation::Barrier));
+        const std::optional<Message> first = returner.Receive();
+        ASSERT_TRUE(first) << round;
+        if (Notice{first->operation} != Notice::Entered) break;
+        ++served;
+    }
+    EXPECT_GT(served, 3);
+    EXPECT_LT(served, 60);
+    EXPECT_FALSE(IsHeld(host));
+    // Once the place has its allowance back, within the seat's time, the player is let in again.
+    for (int second = 0; second < 20; second += 5) {
+        host.Send(Message(wire::link::Operation::Ping, std::int64_t{0}));
+        running.Advance(5.0);
+    }
+    RawSocket back = Connected("returner");
+    back.Send(Enter(wire::rooms::EntryKind::Rejoin, "table"));
+    EXPECT_TRUE(back.Receive(Notice::Entered));
+}
+
 /// Few connections for each address.
 class FewConnectionsTest : public LocalServicesTest {
 protected:
