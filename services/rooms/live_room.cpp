@@ -99,6 +99,11 @@ int LiveRoom::PlaceOf(int actor) const {
     return seat == seats_.end() ? -1 : seat->second.place;
 }
 
+int LiveRoom::PlaceFor(const std::string& identity) const {
+    const int known = ActorOf(identity);
+    return known != 0 ? seats_.at(known).place : FreePlace();
+}
+
 int LiveRoom::Enter(Connection& client, const std::string& identity) {
     const int known = ActorOf(identity);
     const int actor = known != 0 ? known : lastActor_ + 1;
@@ -113,7 +118,7 @@ int LiveRoom::Enter(Connection& client, const std::string& identity) {
     state_ = std::move(entered);
     lastActor_ = std::max(lastActor_, actor);
     emptySince_.reset();
-    const int place = known != 0 ? seats_.at(known).place : FreePlace();
+    const int place = PlaceFor(identity);
     seats_[actor] = {.identity = identity, .client = &client, .place = place};
     client.SendFrame(answer);
     for (const auto& [key, frame] : objects_) client.SendFrame(frame);

@@ -45,6 +45,8 @@ public:
     /// Which of the room's places, from 0, that actor's seat is: a seat that is freed leaves its place to
     /// the next newcomer. -1 for an unknown actor.
     int PlaceOf(int actor) const;
+    /// The place that client's entry would take: that of its seat, or else the lowest free one.
+    int PlaceFor(const std::string& identity) const;
     int MasterActor() const { return state_.masterActor; }
 
     /// Seats a client: as its inactive actor if it has one, or else as a new one. Returns the actor. Throws

@@ -95,15 +95,15 @@ Clock::Duration RoomService::NotBefore(Connection& client, const Message& reques
     if (session == sessions_.end() || session->second.room) return {};
     const auto misses = misses_.find(client.Address());
     Clock::Duration notBefore = misses == misses_.end() ? Clock::Duration{} : misses->second.holdUntil;
-    // Coming back and going again costs the others notices like anything the place's members send. A rejoin
-    // is the one entry that takes no seat that was free, so it is the one that could repeat without end.
-    if (EntryKind{request.Get<Byte>(0)} == EntryKind::Rejoin) {
+    // Coming and going tells the others, as does anything else that a place's members send. One who hangs up
+    // as soon as it is in has no further request that could wait for the place's allowance, so its entry
+    // does.
+    const EntryKind kind{request.Get<Byte>(0)};
+    if (kind == EntryKind::Rejoin || kind == EntryKind::Join || kind == EntryKind::JoinOrCreate) {
         const auto hosted = rooms_.find({session->second.applicationId, request.Get<std::string>(1)});
         if (hosted == rooms_.end()) return notBefore;
-        if (const int actor = hosted->second.room.ActorOf(session->second.identity); actor != 0) {
-            const int place = hosted->second.room.PlaceOf(actor);
-            notBefore = std::max(notBefore, client.PayerHeldUntil(PlacePayer(hosted->second, place)));
-        }
+        const int place = hosted->second.room.PlaceFor(session->second.identity);
+        notBefore = std::max(notBefore, client.PayerHeldUntil(PlacePayer(hosted->second, place)));
     }
     return notBefore;
 }
@@ -387,10 +387,8 @@ std::optional<Failure> RoomService::EnterRandom(Session& session, const Table& e
 std::optional<Failure> RoomService::Rejoin(Session& session, LiveRoom& room) {
     const int actor = room.ActorOf(session.identity);
     if (actor == 0) return Failure::NoSeatToRejoin;
-    // What the return tells the others is the place's to answer for, as what is said from it later.
-    session.client->AlsoChargeTo(
-        PlacePayer(rooms_.at({session.applicationId, room.Name()}), room.PlaceOf(actor)),
-        limits_.placeAllowance);
+    // That the old connection goes is told from the place too.
+    ChargeToPlace(session, room);
     // The player may be back before the old connection has been found dead.
     Expel(room, actor, true);
     // A room that keeps no seat for a while has none for the old connection either.
@@ -403,10 +401,15 @@ std::optional<Failure> RoomService::Rejoin(Session& session, LiveRoom& room) {
 }
 
 void RoomService::Seat(Session& session, LiveRoom& room) {
+    // What the entry tells the others is the place's to answer for, as all that is said from it later.
+    ChargeToPlace(session, room);
     session.actor = room.Enter(*session.client, session.identity);
     session.room = &room;
+}
+
+void RoomService::ChargeToPlace(Session& session, const LiveRoom& room) {
     const Hosted& hosted = rooms_.at({session.applicationId, room.Name()});
-    session.client->AlsoChargeTo(PlacePayer(hosted, room.PlaceOf(session.actor)), limits_.placeAllowance);
+    session.client->AlsoChargeTo(PlacePayer(hosted, room.PlaceFor(session.identity)), limits_.placeAllowance);
 }
 
 std::string RoomService::PlacePayer(const Hosted& hosted, int place) {

@@ -22,8 +22,8 @@ public:
 
     Service Kind() const override { return Service::Rooms; }
     RequestSummary Summarise(Connection& client, const wire::Message& request) const override;
-    /// Holds back an entry by name while the client's address waits for having missed too often, and a rejoin
-    /// while the place that it would take is past its allowance.
+    /// Holds back an entry by name while the client's address waits for having missed too often, and one into
+    /// a room while the place that it would take is past its allowance.
     Clock::Duration NotBefore(Connection& client, const wire::Message& request) const override;
     void Serve(Connection& client, const wire::Message& request) override;
     void Refuse(Connection& client, const wire::Message& request) override;
@@ -120,6 +120,8 @@ private:
     std::optional<wire::rooms::Failure> EnterRandom(Session& session, const wire::Table& expected);
     std::optional<wire::rooms::Failure> Rejoin(Session& session, LiveRoom& room);
     void Seat(Session& session, LiveRoom& room);
+    /// From now on, what that client sends the others is charged to the place that it takes in the room too.
+    void ChargeToPlace(Session& session, const LiveRoom& room);
     /// The name under which the members who sit in one place of a room, one after another, share an
     /// allowance.
     static std::string PlacePayer(const Hosted& hosted, int place);

@@ -639,8 +639,9 @@ TEST_F(PlaceAllowanceTest, StrangersWhoTakeOnePlaceInTurnShareItsAllowanceAndThe
     RawSocket guest = Seated("guest", "table", options);
     // To the two others, so that one of these takes more than half of a place's burst.
     const Message event(Request::Event, Byte{10}, std::string(20 * 1024, 'x'), Byte{1}, wire::IntArray{});
-    // Each new identity has a whole allowance of its own, but not a whole place.
-    for (int stranger = 0; stranger < 3; ++stranger) {
+    // Each new identity has a whole allowance of its own, but not a whole place: the second is held once it
+    // has sent past what the first left.
+    for (int stranger = 0; stranger < 2; ++stranger) {
         RawSocket throwAway = Connected(fmt::format("stranger {}", stranger));
         throwAway.Send(Enter(wire::rooms::EntryKind::Join, "table"));
         throwAway.Send(event);
@@ -650,6 +651,18 @@ TEST_F(PlaceAllowanceTest, StrangersWhoTakeOnePlaceInTurnShareItsAllowanceAndThe
         host.Send(Message(Request::Kick, 3 + stranger));
         ASSERT_TRUE(WasDismissed(throwAway)) << stranger;
     }
+    // The third waits to be let into the place until it is back within its allowance.
+    RawSocket third = Connected("stranger 2");
+    third.Send(Enter(wire::rooms::EntryKind::Join, "table"));
+    third.Send(Message(wire::link::Operation::Barrier));
+    EXPECT_EQ(third.Receive().value().operation, static_cast<Byte>(wire::link::Operation::BarrierReached));
+    EXPECT_FALSE(IsHeld(host));
+    for (int second = 0; second < 4; ++second) {
+        for (RawSocket* client : {&host, &guest, &third})
+            client->Send(Message(wire::link::Operation::Ping, std::int64_t{0}));
+        running.Advance(1.0);
+    }
+    EXPECT_TRUE(third.Receive(Notice::Entered));
 }
 
 /// A place whose allowance runs out on the notices of coming and going alone.
@@ -660,33 +673,42 @@ protected:
               {.placeAllowance = {.burstBytes = 1024, .bytesPerSecond = 64}, .freeMisses = 1'000}) {}
 };
 
-TEST_F(ComingBackTest, OneWhoComesBackAgainAndAgainWaitsForItsPlaceAndTheOthersAreServed) {
-    const wire::rooms::RoomOptions options{.maxPlayers = 4, .playerTtlMilliseconds = 60'000};
-    RawSocket host = Seated("host", "table", options);
-    // Each return tells the others that it came and, when it hangs up, that it went, and takes no seat that
-    // was free: without the place's allowance it could go on without end, all on its own identity's.
-    Seated("returner", "table", options);
-    int served = 0;
-    for (int round = 0; round < 60; ++round) {
-        RawSocket returner = Connected("returner");
-        returner.Send(Enter(wire::rooms::EntryKind::Rejoin, "table"));
-        returner.Send(Message(wire::link::Operation::Barrier));
-        const std::optional<Message> first = returner.Receive();
-        ASSERT_TRUE(first) << round;
-        if (Notice{first->operation} != Notice::Entered) break;
-        ++served;
+TEST_F(ComingBackTest, OneWhoComesAgainAndAgainWaitsForItsPlaceAndTheOthersAreServed) {
+    // Each entry tells the others that someone came and, when it hangs up, that someone went. Without the
+    // place's allowance it could go on without end on one identity's: a rejoin takes no seat that was free,
+    // and a room that keeps no seats frees one at each hang-up.
+    const std::map<std::string, std::pair<wire::rooms::EntryKind, int>> cases{
+        {"rejoin", {wire::rooms::EntryKind::Rejoin, 60'000}},
+        {"join where no seat is kept", {wire::rooms::EntryKind::Join, 0}},
+    };
+    for (const auto& [name, entry] : cases) {
+        SCOPED_TRACE(name);
+        const std::string room = "table " + name;
+        const wire::rooms::RoomOptions options{.maxPlayers = 4, .playerTtlMilliseconds = entry.second};
+        RawSocket host = Seated("host", room, options);
+        Seated("returner", room, options);
+        int served = 0;
+        for (int round = 0; round < 60; ++round) {
+            RawSocket returner = Connected("returner");
+            returner.Send(Enter(entry.first, room));
+            returner.Send(Message(wire::link::Operation::Barrier));
+            const std::optional<Message> first = returner.Receive();
+            ASSERT_TRUE(first) << round;
+            if (Notice{first->operation} != Notice::Entered) break;
+            ++served;
+        }
+        EXPECT_GT(served, 3);
+        EXPECT_LT(served, 60);
+        EXPECT_FALSE(IsHeld(host));
+        // Once the place has its allowance back, within the seat's time, the player is let in again.
+        for (int second = 0; second < 20; second += 5) {
+            host.Send(Message(wire::link::Operation::Ping, std::int64_t{0}));
+            running.Advance(5.0);
+        }
+        RawSocket back = Connected("returner");
+        back.Send(Enter(entry.first, room));
+        EXPECT_TRUE(back.Receive(Notice::Entered));
     }
-    EXPECT_GT(served, 3);
-    EXPECT_LT(served, 60);
-    EXPECT_FALSE(IsHeld(host));
-    // Once the place has its allowance back, within the seat's time, the player is let in again.
-    for (int second = 0; second < 20; second += 5) {
-        host.Send(Message(wire::link::Operation::Ping, std::int64_t{0}));
-        running.Advance(5.0);
-    }
-    RawSocket back = Connected("returner");
-    back.Send(Enter(wire::rooms::EntryKind::Rejoin, "table"));
-    EXPECT_TRUE(back.Receive(Notice::Entered));
 }
 
 /// Few connections for each address.
