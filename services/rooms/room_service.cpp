@@ -375,9 +375,14 @@ std::optional<Failure> RoomService::Enter(Session& session, EntryKind kind, cons
 }
 
 std::optional<Failure> RoomService::EnterRandom(Session& session, const Table& expected) {
-    // The joiner may still have a seat in a room, or be in one on another connection.
-    LiveRoom* room = joinable_.Find(session.applicationId, expected, [&session](const LiveRoom& candidate) {
-        return !candidate.JoinObstacle(session.identity);
+    // The joiner may still have a seat in a room, or be in one on another connection. A room whose next
+    // place is past its allowance is passed over, as an entry by name into it would wait.
+    const Clock::Duration now = clock_.Now();
+    LiveRoom* room = joinable_.Find(session.applicationId, expected, [&](const LiveRoom& candidate) {
+        if (candidate.JoinObstacle(session.identity)) return false;
+        const Hosted& hosted = rooms_.at({session.applicationId, candidate.Name()});
+        return session.client->PayerHeldUntil(PlacePayer(hosted, candidate.PlaceFor(session.identity))) <=
+               now;
     });
     if (!room) return Failure::NoMatch;
     Seat(session, *room);

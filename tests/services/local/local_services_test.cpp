@@ -676,21 +676,27 @@ protected:
 TEST_F(ComingBackTest, OneWhoComesAgainAndAgainWaitsForItsPlaceAndTheOthersAreServed) {
     // Each entry tells the others that someone came and, when it hangs up, that someone went. Without the
     // place's allowance it could go on without end on one identity's: a rejoin takes no seat that was free,
-    // and a room that keeps no seats frees one at each hang-up.
+    // and a room that keeps no seats frees one at each hang-up. A random join finds no room meanwhile.
     const std::map<std::string, std::pair<wire::rooms::EntryKind, int>> cases{
         {"rejoin", {wire::rooms::EntryKind::Rejoin, 60'000}},
         {"join where no seat is kept", {wire::rooms::EntryKind::Join, 0}},
+        {"random join where no seat is kept", {wire::rooms::EntryKind::Random, 0}},
     };
     for (const auto& [name, entry] : cases) {
         SCOPED_TRACE(name);
         const std::string room = "table " + name;
+        // A random join expects no lobby values.
+        const Message entering =
+            entry.first == wire::rooms::EntryKind::Random
+                ? Message(Request::Enter, static_cast<Byte>(entry.first), "", wire::Table{})
+                : Enter(entry.first, room);
         const wire::rooms::RoomOptions options{.maxPlayers = 4, .playerTtlMilliseconds = entry.second};
         RawSocket host = Seated("host", room, options);
         Seated("returner", room, options);
         int served = 0;
         for (int round = 0; round < 60; ++round) {
             RawSocket returner = Connected("returner");
-            returner.Send(Enter(entry.first, room));
+            returner.Send(entering);
             returner.Send(Message(wire::link::Operation::Barrier));
             const std::optional<Message> first = returner.Receive();
             ASSERT_TRUE(first) << round;
@@ -706,7 +712,7 @@ TEST_F(ComingBackTest, OneWhoComesAgainAndAgainWaitsForItsPlaceAndTheOthersAreSe
             running.Advance(5.0);
         }
         RawSocket back = Connected("returner");
-        back.Send(Enter(entry.first, room));
+        back.Send(entering);
         EXPECT_TRUE(back.Receive(Notice::Entered));
     }
 }
