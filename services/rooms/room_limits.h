@@ -21,8 +21,8 @@ struct RoomLimits {
     std::size_t mostEmptyRoomBytes = 32 * 1024 * 1024;
     /// What the members who sit in one place of a room, one after another, may send the others together,
     /// beside what each may send as itself. A room has at most wire::rooms::kMostPlayers places, so what its
-    /// other members can put on the queue of one who is away for the longest absence stays far below what
-    /// may wait for a client.
+    /// other members can put on the queue of one who is away for the longest absence, each place's last
+    /// request included, stays below what may wait for a client.
     Allowance placeAllowance{.burstBytes = 256 * 1024, .bytesPerSecond = 8 * 1024};
 
     /// An entry by name misses when it does not take the client into a room that was there before. An
